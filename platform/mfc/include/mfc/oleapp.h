@@ -1,0 +1,23 @@
+// Starting OLE, and the count of objects that keeps an automation server running.
+#pragma once
+
+#include <mfc/base.h>
+
+/// Initialises OLE on the calling thread, once; the thread's end or AfxOleTerm undoes it.
+AFX_API BOOL AfxOleInit();
+
+/// Renders what the thread has on the clipboard and shuts OLE down, if AfxOleInit started it.
+AFX_API void AfxOleTerm();
+
+/// Counts one more object that outside clients hold.
+AFX_API void AfxOleLockApp();
+
+/// Counts one object fewer. With the last one a program that the user does not control ends.
+AFX_API void AfxOleUnlockApp();
+
+/// TRUE while no object is counted.
+AFX_API BOOL AfxOleCanExitApp();
+
+/// Whether the user, and not only an automation client, is working with the program. TRUE at first.
+AFX_API BOOL AfxOleGetUserCtrl();
+AFX_API void AfxOleSetUserCtrl(BOOL bUserCtrl);
