@@ -1,0 +1,6 @@
+#pragma once
+
+// Synchronisation objects.
+
+#include <afx.h>
+#include <mfc/sync.h>
