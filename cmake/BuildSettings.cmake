@@ -24,6 +24,8 @@ if(ZTLIB_CHECKED)
                         -fstack-protector-strong -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fstack-protector-strong)
 endif()
+# MFC's GetSafeHwnd and its kin are meant to be called through null pointers.
+list(APPEND options -fno-delete-null-pointer-checks -fno-sanitize=null)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${options}>")
 add_link_options(LINKER:--exclude-all-symbols)
 

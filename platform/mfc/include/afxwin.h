@@ -1,0 +1,18 @@
+#pragma once
+
+// Applications, threads, windows and drawing.
+
+#include <afx.h>
+#include <afxres.h>
+#include <atltypes.h>
+#include <mfc/cmdtarget.h>
+#include <mfc/dataexchange.h>
+#include <mfc/dc.h>
+#include <mfc/dialog.h>
+#include <mfc/handlemap.h>
+#include <mfc/menu.h>
+#include <mfc/modulestate.h>
+#include <mfc/winapp.h>
+#include <mfc/windowdc.h>
+#include <mfc/winthread.h>
+#include <mfc/wnd.h>
