@@ -1,0 +1,6 @@
+#pragma once
+
+// Automation values.
+
+#include <afx.h>
+#include <mfc/olevalues.h>
