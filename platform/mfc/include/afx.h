@@ -6,3 +6,6 @@
 #include <mfc/object.h>
 #include <mfc/string.h>
 #include <mfc/exception.h>
+#include <mfc/file.h>
+#include <mfc/memfile.h>
+#include <mfc/archive.h>

@@ -8,3 +8,4 @@
 #include <mfc/oleclientitem.h>
 #include <mfc/oledata.h>
 #include <mfc/oledoc.h>
+#include <mfc/olestreamfile.h>

@@ -1,0 +1,6 @@
+#pragma once
+
+// Classes that few programs need.
+
+#include <afx.h>
+#include <mfc/sharedfile.h>
