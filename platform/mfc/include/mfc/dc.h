@@ -33,9 +33,9 @@ public:
 
     /// Handles set this way are borrowed; release them before the wrapper is destroyed.
     virtual void SetAttribDC(HDC handle) { m_hAttribDC = handle; }
-    virtual void SetOutputDC(HDC handle) { m_hDC = handle; }
+    virtual void SetOutputDC(HDC handle);
     virtual void ReleaseAttribDC() { m_hAttribDC = nullptr; }
-    virtual void ReleaseOutputDC() { m_hDC = nullptr; }
+    virtual void ReleaseOutputDC();
 
     BOOL CreateDC(LPCTSTR driver, LPCTSTR device, LPCTSTR output, const void* mode)
     {

@@ -1,0 +1,6 @@
+#include <afxwin.h>
+
+BOOL CBitmap::LoadBitmap(LPCTSTR name)
+{
+    return Attach(::LoadBitmap(AfxFindResourceHandle(name, RT_BITMAP), name));
+}
