@@ -1,0 +1,129 @@
+# Private Wine prefixes and displays.
+#
+# A session is a throw-away folder of lanes. A lane is one prefix with one X display, and runs one
+# program at a time, so tests with real input, the clipboard or a printer run in parallel without
+# meeting. Lanes are copied from a template in the cache when they are first needed.
+
+export WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=;usp10=n,b${ZT_DLL_OVERRIDES:+;$ZT_DLL_OVERRIDES}"
+
+# Debian's `wine` wrapper only adds a notice about the missing 32-bit half.
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver64
+
+# Opens a session that ends with the calling shell, and sets ZT_WINE_SESSION for wine-run.
+start_wine_session() {
+    [[ -z ${ZT_WINE_SESSION:-} ]] || return 0
+    local key=$({
+        cat "$ZT_ROOT/scripts/lib/prefix.reg"
+        "$WINE" --version
+    } | sha256sum | cut -c1-12)
+    export ZT_WINE_TEMPLATE=$ZT_CACHE/wine-$key
+    mkdir -p "$ZT_CACHE/sessions"
+    export ZT_WINE_SESSION=$(mktemp -d "$ZT_CACHE/sessions/XXXXXX")
+
+    trap end_wine_session EXIT
+    trap 'exit 130' INT TERM HUP
+    # No trap runs when the shell is killed outright, so a watcher outside its process group
+    # stands by.
+    ZT_ROOT=$ZT_ROOT setsid -f bash -c 'source "$ZT_ROOT/scripts/lib/wine.sh"; watch_session "$0"' \
+        $$ </dev/null >/dev/null 2>&1 8>&- 9>&-
+
+    [[ -d $ZT_WINE_TEMPLATE ]] || exclusively wine make_template
+}
+
+watch_session() {
+    while [[ -d $ZT_WINE_SESSION ]]; do
+        kill -0 "$1" || end_wine_session
+        sleep 0.2
+    done
+}
+
+end_wine_session() {
+    local lane
+    for lane in "$ZT_WINE_SESSION"/*/; do
+        [[ ! -d $lane ]] || stop_lane "$lane" &
+    done
+    wait
+    rm -rf "$ZT_WINE_SESSION"
+}
+
+stop_lane() {
+    WINEPREFIX=$1/prefix "$WINESERVER" -k9 2>/dev/null || true
+    # Programs outlive a server that was killed. Each has the lane's prefix in its environment.
+    grep -lzxF "WINEPREFIX=${1%/}/prefix" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 |
+        xargs -r kill -9 2>/dev/null || true
+    [[ ! -f $1/display.pid ]] || kill "$(<"$1/display.pid")" 2>/dev/null || true
+    rm -f "$1/display.pid" "$1/display" "$1/ready"
+}
+
+start_display() {
+    setsid -f bash -c 'echo $$ >"$0/display.pid"
+        exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$0/display"' \
+        "$1" </dev/null >"$1/display.log" 2>&1 8>&- 9>&-
+    local waited
+    for ((waited = 0; waited < 1200; ++waited)); do
+        [[ ! -s $1/display ]] || return 0
+        sleep 0.05
+    done
+    die "Xvfb did not start: $(<"$1/display.log")"
+}
+
+make_template() {
+    [[ ! -d $ZT_WINE_TEMPLATE ]] || return 0
+    say "Creating the Wine prefix (once)"
+    local lane=$ZT_WINE_SESSION/template log=$ZT_CACHE/wine.log
+    mkdir "$lane"
+    start_display "$lane"
+    (
+        export WINEPREFIX=$lane/prefix DISPLAY=:$(<"$lane/display") LC_ALL=C.UTF-8
+        "$WINE" wineboot --init && "$WINE" regedit /S "$ZT_ROOT/scripts/lib/prefix.reg" &&
+            "$WINESERVER" -w
+    ) >"$log" 2>&1 || die "creating the Wine prefix failed; see $log"
+    # Wine links Documents, Desktop and their kin to the user's own folders.
+    find "$lane/prefix/drive_c/users" -type l -exec sh -c 'rm "$0" && mkdir "$0"' {} \;
+    mv "$lane/prefix" "$ZT_WINE_TEMPLATE"
+    stop_lane "$lane"
+}
+
+start_lane() {
+    local lane=$1
+    stop_lane "$lane"
+    rm -rf "$lane/prefix"
+    # The system files are 700 MB and nobody writes to them, so they are linked and not copied.
+    cp -al "$ZT_WINE_TEMPLATE" "$lane/prefix"
+    (cd "$ZT_WINE_TEMPLATE" && find . -type f \( -name '*.reg' -o -name '*.ini' \) \
+        -exec cp --remove-destination --parents -t "$lane/prefix" {} +)
+    start_display "$lane"
+    (
+        export WINEPREFIX=$lane/prefix DISPLAY=:$(<"$lane/display")
+        "$WINESERVER" -p
+        # Wine's services and desktop start with the first program and would hold its output open.
+        # This one also keeps the desktop from closing between two tests.
+        mkfifo "$lane/idle"
+        setsid -f "$WINE" cmd <>"$lane/idle" >"$lane/boot.log"
+        rm "$lane/idle"
+        "$WINE" reg query 'HKCU\Software\Wine'
+    ) </dev/null >"$lane/wine.log" 2>&1 8>&-
+    touch "$lane/ready"
+}
+
+# Waits for a free lane and points WINEPREFIX and DISPLAY at it. The lane is held for as long as
+# descriptor 8 is open.
+take_lane() {
+    local index lane
+    while true; do
+        for ((index = 0; index < ZT_TEST_JOBS; ++index)); do
+            lane=$ZT_WINE_SESSION/$index
+            mkdir -p "$lane"
+            exec 8>"$lane/lock"
+            if flock -n 8; then
+                [[ -f $lane/ready ]] || start_lane "$lane"
+                export WINEPREFIX=$lane/prefix DISPLAY=${ZT_DISPLAY:-:$(<"$lane/display")}
+                ZT_LANE=$lane
+                return
+            fi
+        done
+        sleep 0.1
+    done
+}

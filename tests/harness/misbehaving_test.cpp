@@ -1,0 +1,21 @@
+// Tests that must fail. CMakeLists.txt runs them and checks that they do.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+TEST(Misbehaving, Crashes)
+{
+    auto* const forbidden =
+        static_cast<volatile int*>(VirtualAlloc(nullptr, 1, MEM_RESERVE, PAGE_NOACCESS));
+    *forbidden = 1;
+}
+
+TEST(Misbehaving, Hangs)
+{
+    Sleep(INFINITE);
+}
+
+TEST(Misbehaving, OpensAMessageBox)
+{
+    MessageBoxW(nullptr, L"Nobody asked for this.", L"Surprise", MB_YESNO);
+}

@@ -1,0 +1,234 @@
+#include "support/input.h"
+
+#include "support/messagewindow.h"
+#include "support/pump.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace zttest {
+namespace {
+
+INPUT mouseEvent(DWORD flags, POINT position = {}, DWORD data = 0)
+{
+    INPUT input{INPUT_MOUSE};
+    input.mi = {position.x, position.y, data, flags};
+    return input;
+}
+
+INPUT keyEvent(WORD key, DWORD flags)
+{
+    // Without this flag the cursor keys would be those of the numeric pad, which cancel Shift.
+    if ((key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE)
+        flags |= KEYEVENTF_EXTENDEDKEY;
+    INPUT input{INPUT_KEYBOARD};
+    input.ki = {key, static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)), flags};
+    return input;
+}
+
+INPUT characterEvent(wchar_t character, DWORD flags)
+{
+    INPUT input{INPUT_KEYBOARD};
+    input.ki = {0, character, flags | KEYEVENTF_UNICODE};
+    return input;
+}
+
+/// Absolute positions run from 0 to 65,535 across the screen; this aims at the middle of a pixel.
+LONG normalise(LONG pixel, int screenMetric)
+{
+    return (pixel * 0x10000 + 0x8000) / GetSystemMetrics(screenMetric);
+}
+
+/// A time for mouse events that is too long after the last one for a double click.
+DWORD nextSequenceTime()
+{
+    static DWORD last = 0;
+    last = std::max(GetTickCount(), last + GetDoubleClickTime() + 1);
+    return last;
+}
+
+void inject(INPUT input, DWORD time)
+{
+    if (input.type == INPUT_MOUSE)
+        input.mi.time = time;
+    EXPECT_EQ(SendInput(1, &input, sizeof input), 1u);
+}
+
+Input holding(Modifiers modifiers)
+{
+    Input input;
+    for (const WORD modifier : modifiers)
+        input.keyDown(modifier);
+    return input;
+}
+
+Input& releasing(Input& input, Modifiers modifiers)
+{
+    for (const WORD modifier : modifiers)
+        input.keyUp(modifier);
+    return input;
+}
+
+} // namespace
+
+Input& Input::add(const INPUT& input)
+{
+    m_events.push_back({input});
+    return *this;
+}
+
+Input& Input::moveTo(POINT point)
+{
+    return add(mouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                          {normalise(point.x, SM_CXSCREEN), normalise(point.y, SM_CYSCREEN)}));
+}
+
+Input& Input::down(Button button)
+{
+    constexpr DWORD flags[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_RIGHTDOWN};
+    return add(mouseEvent(flags[static_cast<int>(button)]));
+}
+
+Input& Input::up(Button button)
+{
+    constexpr DWORD flags[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_MIDDLEUP, MOUSEEVENTF_RIGHTUP};
+    return add(mouseEvent(flags[static_cast<int>(button)]));
+}
+
+Input& Input::wheel(int notches)
+{
+    return add(mouseEvent(MOUSEEVENTF_WHEEL, {}, notches * WHEEL_DELTA));
+}
+
+Input& Input::keyDown(WORD key)
+{
+    return add(keyEvent(key, 0));
+}
+
+Input& Input::keyUp(WORD key)
+{
+    return add(keyEvent(key, KEYEVENTF_KEYUP));
+}
+
+Input& Input::text(std::wstring_view text)
+{
+    for (const wchar_t character : text)
+        add(characterEvent(character, 0)).add(characterEvent(character, KEYEVENTF_KEYUP));
+    return *this;
+}
+
+Input& Input::then(std::function<void()> action)
+{
+    m_events.push_back({{}, std::move(action)});
+    return *this;
+}
+
+void Input::queue() const
+{
+    const DWORD time = nextSequenceTime();
+    for (const Event& event : m_events) {
+        ASSERT_FALSE(event.action) << "Only play runs actions.";
+        inject(event.input, time);
+    }
+}
+
+void Input::send() const
+{
+    queue();
+    pumpPending();
+}
+
+void Input::play() const
+{
+    // A timer message is only made when no input is waiting, so one proves that the last event has
+    // been handled. A loop that takes nothing but input never delivers it: hence the time limit.
+    constexpr DWORD unprovenWait = 1000;
+    const win::UniqueHandle handled(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    const MessageWindow probe([&](UINT message, LPARAM event) {
+        if (message == WM_TIMER) {
+            KillTimer(probe.handle(), 1);
+            SetEvent(handled.get());
+            return;
+        }
+        if (event)
+            reinterpret_cast<const Event*>(event)->action();
+        SetTimer(probe.handle(), 1, USER_TIMER_MINIMUM, nullptr);
+    });
+
+    std::atomic<bool> finished = false;
+    const std::jthread player([&, time = nextSequenceTime()] {
+        for (const Event& event : m_events) {
+            ResetEvent(handled.get());
+            if (!event.action)
+                inject(event.input, time);
+            PostMessageW(probe.handle(), WM_APP, 0,
+                         reinterpret_cast<LPARAM>(event.action ? &event : nullptr));
+            WaitForSingleObject(handled.get(), event.action ? DefaultPatience.count() : unprovenWait);
+        }
+        finished = true;
+    });
+    EXPECT_TRUE(pumpUntil([&] { return finished.load(); }, 4 * DefaultPatience));
+    pumpPending();
+}
+
+POINT toScreen(HWND window, POINT clientPoint)
+{
+    ClientToScreen(window, &clientPoint);
+    return clientPoint;
+}
+
+POINT centreOf(HWND window)
+{
+    RECT rect{};
+    EXPECT_TRUE(GetWindowRect(window, &rect));
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void activate(HWND window)
+{
+    const HWND root = GetAncestor(window, GA_ROOT);
+    ShowWindow(root, SW_SHOW);
+    SetForegroundWindow(root);
+    EXPECT_TRUE(pumpUntil([&] { return GetForegroundWindow() == root; }));
+    if (window != root)
+        SetFocus(window);
+    pumpPending();
+}
+
+void click(HWND window)
+{
+    Input().moveTo(centreOf(window)).click().send();
+}
+
+void click(HWND window, POINT point, Modifiers modifiers, Button button)
+{
+    releasing(holding(modifiers).moveTo(toScreen(window, point)).click(button), modifiers).send();
+}
+
+void doubleClick(HWND window, POINT point)
+{
+    Input().moveTo(toScreen(window, point)).click().click().send();
+}
+
+void drag(HWND window, POINT from, POINT to, Modifiers modifiers)
+{
+    const POINT halfway{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    Input input = holding(modifiers);
+    input.moveTo(toScreen(window, from)).down();
+    input.moveTo(toScreen(window, halfway)).moveTo(toScreen(window, to)).up();
+    releasing(input, modifiers).play();
+}
+
+void pressKey(WORD key, Modifiers modifiers)
+{
+    releasing(holding(modifiers).key(key), modifiers).send();
+}
+
+void typeText(std::wstring_view text)
+{
+    Input().text(text).send();
+}
+
+} // namespace zttest
