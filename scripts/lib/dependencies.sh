@@ -127,9 +127,12 @@ recipe_xerces-c() {
 recipe_xalan() {
     fetch xalan
     sed -i -E '/add_subdirectory\((docs.*|.*Test.*|samples)\)/d' source/CMakeLists.txt
+    # The command-line program does not compile with MinGW, and is not needed.
+    sed -i '/^add_executable(Xalan/,$d' source/src/xalanc/CMakeLists.txt
     # The build runs a tool of its own, which here is a Windows program.
     sed -i -e 's|COMMAND "$<TARGET_FILE:MsgCreator>"|COMMAND MsgCreator|' \
-        -e 's|^\( *\)"${XLIFF_FILE_NAME}"$|\1"Z:${XLIFF_FILE_NAME}"|' source/src/xalanc/Utils/CMakeLists.txt
+        -e 's|^\( *\)"${XLIFF_FILE_NAME}"$|\1"Z:${XLIFF_FILE_NAME}"|' \
+        source/src/xalanc/Utils/CMakeLists.txt
     export WINEPATH="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
     WINEPATH+=";/usr/x86_64-w64-mingw32/lib"
     install_static -Dtranscoder=default

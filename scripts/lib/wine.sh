@@ -11,6 +11,26 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=;usp10=n,b${ZT_DLL_O
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver64
 
+# detach LOG COMMAND...: starts a process that outlives its caller. It gets none of the caller's
+# descriptors but standard input, or it would hold locks and keep CTest waiting on a pipe.
+detach() (
+    local descriptor
+    exec >>"$1" 2>&1
+    for descriptor in $(ls "/proc/$BASHPID/fd"); do
+        ((descriptor <= 2)) || exec {descriptor}>&-
+    done
+    exec setsid -f "${@:2}"
+)
+
+# await SECONDS COMMAND...: fails unless the command succeeds within that time.
+await() {
+    local deadline=$((SECONDS + $1))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
 # Opens a session that ends with the calling shell, and sets ZT_WINE_SESSION for wine-run.
 start_wine_session() {
     [[ -z ${ZT_WINE_SESSION:-} ]] || return 0
@@ -26,8 +46,7 @@ start_wine_session() {
     trap 'exit 130' INT TERM HUP
     # No trap runs when the shell is killed outright, so a watcher outside its process group
     # stands by.
-    ZT_ROOT=$ZT_ROOT setsid -f bash -c 'source "$ZT_ROOT/scripts/lib/wine.sh"; watch_session "$0"' \
-        $$ </dev/null >/dev/null 2>&1 8>&- 9>&-
+    detach /dev/null bash -c 'source "$0"; watch_session "$1"' "${BASH_SOURCE[0]}" $$ </dev/null
 
     [[ -d $ZT_WINE_TEMPLATE ]] || exclusively wine make_template
 }
@@ -58,15 +77,10 @@ stop_lane() {
 }
 
 start_display() {
-    setsid -f bash -c 'echo $$ >"$0/display.pid"
+    detach "$1/display.log" bash -c 'echo $$ >"$0/display.pid"
         exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$0/display"' \
-        "$1" </dev/null >"$1/display.log" 2>&1 8>&- 9>&-
-    local waited
-    for ((waited = 0; waited < 1200; ++waited)); do
-        [[ ! -s $1/display ]] || return 0
-        sleep 0.05
-    done
-    die "Xvfb did not start: $(<"$1/display.log")"
+        "$1" </dev/null
+    await 60 test -s "$1/display" || die "Xvfb did not start: $(<"$1/display.log")"
 }
 
 make_template() {
@@ -95,16 +109,14 @@ start_lane() {
     (cd "$ZT_WINE_TEMPLATE" && find . -type f \( -name '*.reg' -o -name '*.ini' \) \
         -exec cp --remove-destination --parents -t "$lane/prefix" {} +)
     start_display "$lane"
-    (
-        export WINEPREFIX=$lane/prefix DISPLAY=:$(<"$lane/display")
-        "$WINESERVER" -p
-        # Wine's services and desktop start with the first program and would hold its output open.
-        # This one also keeps the desktop from closing between two tests.
-        mkfifo "$lane/idle"
-        setsid -f "$WINE" cmd <>"$lane/idle" >"$lane/boot.log"
-        rm "$lane/idle"
-        "$WINE" reg query 'HKCU\Software\Wine'
-    ) </dev/null >"$lane/wine.log" 2>&1 8>&-
+
+    # The first program starts Wine's server, services and desktop. This one then waits for input
+    # that never comes, which keeps them all up between two tests.
+    rm -f "$lane/idle" "$lane/wine.log"
+    mkfifo "$lane/idle"
+    WINEPREFIX=$lane/prefix DISPLAY=${ZT_DISPLAY:-:$(<"$lane/display")} \
+        detach "$lane/wine.log" "$WINE" cmd /k echo started <>"$lane/idle"
+    await 100 grep -q started "$lane/wine.log" || die "Wine did not start: $(<"$lane/wine.log")"
     touch "$lane/ready"
 }
 

@@ -41,9 +41,8 @@ TEST(Harness, InputReachesARealWindowAndShowsInItsScreenshot)
 TEST(Harness, ScriptAnswersNestedMessageBoxes)
 {
     ModalScript script;
-    script.expectMessageBox(IDNO, [](HWND box) {
-        EXPECT_EQ(MessageBoxW(box, L"Inner", L"Second", MB_OK), IDOK);
-    });
+    script.expectMessageBox(
+        IDNO, [](HWND box) { EXPECT_EQ(MessageBoxW(box, L"Inner", L"Second", MB_OK), IDOK); });
     script.expectMessageBox();
 
     EXPECT_EQ(MessageBoxW(nullptr, L"Outer", L"First", MB_YESNO), IDNO);

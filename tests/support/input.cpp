@@ -165,7 +165,8 @@ void Input::play() const
                 inject(event.input, time);
             PostMessageW(probe.handle(), WM_APP, 0,
                          reinterpret_cast<LPARAM>(event.action ? &event : nullptr));
-            WaitForSingleObject(handled.get(), event.action ? DefaultPatience.count() : unprovenWait);
+            WaitForSingleObject(handled.get(),
+                                event.action ? DefaultPatience.count() : unprovenWait);
         }
         finished = true;
     });
