@@ -11,14 +11,19 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=;usp10=n,b${ZT_DLL_O
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver64
 
-# detach LOG COMMAND...: starts a process that outlives its caller. It gets none of the caller's
-# descriptors but standard input, or it would hold locks and keep CTest waiting on a pipe.
-detach() (
-    local descriptor
-    exec >>"$1" 2>&1
-    for descriptor in $(ls "/proc/$BASHPID/fd"); do
+# A process that outlives its caller must not hold the caller's locks, or a pipe that CTest reads.
+close_other_descriptors() {
+    local path descriptor
+    for path in "/proc/$BASHPID"/fd/*; do
+        descriptor=${path##*/}
         ((descriptor <= 2)) || exec {descriptor}>&-
     done
+}
+
+# detach LOG COMMAND...: starts a process in the background, outside the caller's process group.
+detach() (
+    exec >>"$1" 2>&1
+    close_other_descriptors
     exec setsid -f "${@:2}"
 )
 
@@ -83,6 +88,11 @@ start_display() {
     await 60 test -s "$1/display" || die "Xvfb did not start: $(<"$1/display.log")"
 }
 
+# in_lane LANE COMMAND...: ZT_DISPLAY names a display to use in place of the lane's hidden one.
+in_lane() {
+    WINEPREFIX=$1/prefix DISPLAY=${ZT_DISPLAY:-:$(<"$1/display")} "${@:2}"
+}
+
 make_template() {
     [[ ! -d $ZT_WINE_TEMPLATE ]] || return 0
     say "Creating the Wine prefix (once)"
@@ -114,14 +124,12 @@ start_lane() {
     # that never comes, which keeps them all up between two tests.
     rm -f "$lane/idle" "$lane/wine.log"
     mkfifo "$lane/idle"
-    WINEPREFIX=$lane/prefix DISPLAY=${ZT_DISPLAY:-:$(<"$lane/display")} \
-        detach "$lane/wine.log" "$WINE" cmd /k echo started <>"$lane/idle"
+    in_lane "$lane" detach "$lane/wine.log" "$WINE" cmd /k echo started <>"$lane/idle"
     await 100 grep -q started "$lane/wine.log" || die "Wine did not start: $(<"$lane/wine.log")"
     touch "$lane/ready"
 }
 
-# Waits for a free lane and points WINEPREFIX and DISPLAY at it. The lane is held for as long as
-# descriptor 8 is open.
+# Waits for a free lane and sets ZT_LANE. The lane is held for as long as descriptor 8 is open.
 take_lane() {
     local index lane
     while true; do
@@ -131,7 +139,6 @@ take_lane() {
             exec 8>"$lane/lock"
             if flock -n 8; then
                 [[ -f $lane/ready ]] || start_lane "$lane"
-                export WINEPREFIX=$lane/prefix DISPLAY=${ZT_DISPLAY:-:$(<"$lane/display")}
                 ZT_LANE=$lane
                 return
             fi
