@@ -11,6 +11,7 @@ namespace zttest {
 namespace {
 
 constexpr int BoxTextId = 0xFFFF;
+constexpr int BoxIconId = 1088;
 constexpr DWORD PollInterval = 20;
 
 // Window properties: the dialog has been dealt with; the tick by which it should have closed.
@@ -30,9 +31,9 @@ std::wstring storedText(HWND window)
 
 bool isMessageBox(HWND dialog)
 {
-    // Templates of the system's own dialogs can have a control with the same id.
-    const auto module = reinterpret_cast<HMODULE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
-    return GetDlgItem(dialog, BoxTextId) && module == GetModuleHandleW(L"user32.dll");
+    // Any dialog can have a label with the id of a box's text, but hardly the box's icon as well.
+    const LONG iconStyle = GetWindowLongW(GetDlgItem(dialog, BoxIconId), GWL_STYLE);
+    return GetDlgItem(dialog, BoxTextId) && (iconStyle & SS_TYPEMASK) == SS_ICON;
 }
 
 bool blocksItsOwner(HWND dialog)

@@ -42,7 +42,7 @@ bool hasStackForNesting(int depth)
     constexpr ptrdiff_t reserve = 128 * 1024;
     if (depth % checkInterval != 0)
         return true;
-    MEMORY_BASIC_INFORMATION stack;
+    MEMORY_BASIC_INFORMATION stack{};
     ::VirtualQuery(&stack, &stack, sizeof stack);
     return reinterpret_cast<BYTE*>(&stack) - static_cast<BYTE*>(stack.AllocationBase) > reserve;
 }
