@@ -90,14 +90,19 @@ void watchedFree(void* block)
     realFree(block);
 }
 
+/// An entry of an import address table. The linker aligns these to four bytes only.
+struct [[gnu::packed]] Import {
+    ULONG_PTR address;
+};
+
 template <class Function>
-void redirect(IMAGE_THUNK_DATA& import, Function* real, Function* watched)
+void redirect(Import& import, Function* real, Function* watched)
 {
-    if (import.u1.Function != reinterpret_cast<ULONG_PTR>(real))
+    if (import.address != reinterpret_cast<ULONG_PTR>(real))
         return;
     DWORD protection = 0;
     VirtualProtect(&import, sizeof import, PAGE_READWRITE, &protection);
-    import.u1.Function = reinterpret_cast<ULONG_PTR>(watched);
+    import.address = reinterpret_cast<ULONG_PTR>(watched);
     VirtualProtect(&import, sizeof import, protection, &protection);
 }
 
@@ -111,8 +116,8 @@ void watchImports(HMODULE module)
     if (table == 0)
         return;
     for (auto* dll = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + table); dll->Name; ++dll) {
-        auto* import = reinterpret_cast<IMAGE_THUNK_DATA*>(base + dll->FirstThunk);
-        for (; import->u1.Function; ++import) {
+        auto* import = reinterpret_cast<Import*>(base + dll->FirstThunk);
+        for (; import->address; ++import) {
             redirect(*import, realMalloc, watchedMalloc);
             redirect(*import, realCalloc, watchedCalloc);
             redirect(*import, realRealloc, watchedRealloc);
