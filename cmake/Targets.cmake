@@ -11,11 +11,16 @@ function(zt_add_subfolders)
     endforeach()
 endfunction()
 
-# Only system headers are precompiled: they never change, and no source can come to lean on a
-# header of the project that it does not include.
-set(ZT_PRECOMPILED_HEADERS
-    <windows.h> <ole2.h> <commctrl.h> <algorithm> <array> <atomic> <functional> <map> <memory>
-    <mutex> <optional> <span> <string> <string_view> <unordered_map> <utility> <vector>)
+# Precompiles the common system headers and the given ones. None is the project's own, so they never
+# change, and no source can come to lean on a header of ours that it does not include.
+function(zt_precompile_headers target)
+    set(headers <windows.h> <ole2.h> <commctrl.h> <algorithm> <array> <atomic> <functional> <map>
+        <memory> <mutex> <optional> <span> <string> <string_view> <unordered_map> <utility> <vector>
+        ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${headers})
+    # GCC never writes the same bytes twice, so ccache is given this to identify the result by.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT "${headers}")
+endfunction()
 
 # Compiles the .rc files of `folder` into `target`. They go through one script, because string
 # tables are stored in blocks of 16 ids and two files may share a block.
