@@ -1,6 +1,9 @@
 #pragma once
 
-// Automation values.
+// Automation: values, calls, type libraries and the start of OLE.
 
 #include <afx.h>
+#include <mfc/dispatch.h>
+#include <mfc/oleapp.h>
 #include <mfc/olevalues.h>
+#include <mfc/typelibcache.h>

@@ -64,3 +64,5 @@
 #define AFX_IDP_PARSE_INT_RANGE 0xF112
 #define AFX_IDP_PARSE_STRING_SIZE 0xF114
 #define AFX_IDP_PARSE_UINT 0xF117
+
+#include <mfc/oleids.h>

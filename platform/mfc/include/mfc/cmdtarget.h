@@ -1,10 +1,12 @@
 #pragma once
 
 #include <afx.h>
+#include <mfc/interfacemap.h>
 #include <mfc/modulestate.h>
 #include <mfc/msgmap.h>
 
 class CMenu;
+class CTypeLibCache;
 class CWnd;
 
 /// Asks OnCmdMsg who would handle a command, without running the handler.
@@ -12,7 +14,7 @@ struct AFX_CMDHANDLERINFO {
     CCmdTarget* pTarget = nullptr;
 };
 
-/// An object with a message map.
+/// An object with a message map, which can also be a COM object through an interface map.
 class AFX_API CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)
 
@@ -30,12 +32,49 @@ public:
     void EndWaitCursor();
     void RestoreWaitCursor();
 
+    // IUnknown for the interface parts. An object is never aggregated, so the external forms are
+    // the internal ones. The release that brings the count to 0 calls OnFinalRelease.
+    DWORD InternalAddRef();
+    DWORD InternalRelease();
+    HRESULT InternalQueryInterface(const void* iid, void** object);
+    DWORD ExternalAddRef() { return InternalAddRef(); }
+    DWORD ExternalRelease() { return InternalRelease(); }
+    HRESULT ExternalQueryInterface(const void* iid, void** object)
+    {
+        return InternalQueryInterface(iid, object);
+    }
+    virtual void OnFinalRelease() { delete this; }
+
+    /// The part that the hook or the interface maps give for an id, without a reference; or null.
+    IUnknown* GetInterface(const void* iid);
+    virtual IUnknown* GetInterfaceHook(const void* /*iid*/) { return nullptr; }
+    IDispatch* GetIDispatch(BOOL addRef);
+
+    /// Becomes a user of the type-library cache; undo it with CTypeLibCache::Unlock.
+    void EnableTypeLib();
+    /// Looks in the cache, then in the library from GetTypeLib, and failing that in the one inside
+    /// the object's module. Without a cache there is no type information.
+    HRESULT GetTypeInfoOfGuid(LCID lcid, const GUID& guid, ITypeInfo** typeInfo);
+    virtual UINT GetTypeInfoCount() { return 0; }
+    virtual CTypeLibCache* GetTypeLibCache() { return nullptr; }
+    virtual HRESULT GetTypeLib(LCID, ITypeLib**) { return TYPE_E_CANTLOADLIBRARY; }
+
+    /// The count of references, of which the first is the creator's.
+    long m_dwRef = 1;
+
     /// The module state that was current at construction; a window's handlers run under it.
     AFX_MODULE_STATE* m_pModuleState;
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
+    static const AFX_INTERFACEMAP* GetThisInterfaceMap() { return &afx::detail::rootInterfaceMap; }
+    virtual const AFX_INTERFACEMAP* GetInterfaceMap() const { return GetThisInterfaceMap(); }
+    static const AFX_CONNECTIONMAP* GetThisConnectionMap()
+    {
+        return &afx::detail::rootConnectionMap;
+    }
+    virtual const AFX_CONNECTIONMAP* GetConnectionMap() const { return GetThisConnectionMap(); }
 };
 
 /// The menu item or control of a command, as an update handler sees it. Bars derive their own.

@@ -32,6 +32,11 @@ struct AFX_CONNECTIONMAP {
 
 namespace afx::detail {
 
+inline constexpr AFX_INTERFACEMAP_ENTRY noInterfaces{};
+inline constexpr AFX_INTERFACEMAP rootInterfaceMap{nullptr, &noInterfaces};
+inline constexpr AFX_CONNECTIONMAP_ENTRY noConnections{};
+inline constexpr AFX_CONNECTIONMAP rootConnectionMap{nullptr, &noConnections};
+
 /// offsetof for classes with virtual functions. In the C++ ABI of this toolchain a pointer to a
 /// data member is the member's offset.
 template <class Owner, class Part, class Declarer>
@@ -109,7 +114,7 @@ protected:                                                \
 /// As METHOD_PROLOGUE_, and makes that object's module state current until the method returns.
 #define METHOD_PROLOGUE(theClass, localClass) \
     METHOD_PROLOGUE_(theClass, localClass)    \
-    AFX_MANAGE_STATE(pThis->m_pModuleState);
+    AFX_MANAGE_STATE(pThis->m_pModuleState)
 
 #define DECLARE_CONNECTION_MAP()                            \
 protected:                                                  \

@@ -3,7 +3,7 @@
 
 #include <mfc/base.h>
 
-/// Initialises OLE on the calling thread, once; the thread's end or AfxOleTerm undoes it.
+/// Initialises OLE on the calling thread, once; AfxOleTerm undoes it.
 AFX_API BOOL AfxOleInit();
 
 /// Renders what the thread has on the clipboard and shuts OLE down, if AfxOleInit started it.

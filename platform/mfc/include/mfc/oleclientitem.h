@@ -6,6 +6,7 @@
 #include <win/com.h>
 
 #include <functional>
+#include <vector>
 
 class CDC;
 class COleDataObject;
@@ -188,7 +189,6 @@ private:
     HRESULT connect();
     void disconnect(OLECLOSE closeOption);
     void discardStorage();
-    void createMemoryStorage();
     BOOL loadObject();
     HRESULT saveObject();
     void storeInSubStorage();
@@ -201,4 +201,5 @@ private:
 
     win::ComPtr<IOleClientSite> m_site;
     ItemState m_nItemState = emptyState;
+    std::vector<HWND> m_hiddenBars;
 };

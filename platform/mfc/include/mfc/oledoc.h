@@ -5,8 +5,6 @@
 
 #include <ole2.h>
 
-#include <list>
-
 class CCmdUI;
 class CMenu;
 class COleClientItem;
@@ -108,7 +106,7 @@ private:
     void saveToNewFile(LPCTSTR path);
     void deleteItems();
 
-    std::list<CDocItem*> m_items;
+    CPtrList m_items;
 };
 
 /// Replaces entry `iMenuItem` of the menu with the verbs of the item, which may be null.

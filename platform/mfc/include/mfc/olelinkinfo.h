@@ -28,7 +28,7 @@ public:
     HRESULT STDMETHODCALLTYPE OpenLinkSource(DWORD dwLink) override;
     HRESULT STDMETHODCALLTYPE UpdateLink(DWORD dwLink, BOOL fErrorMessage, BOOL fReserved) override;
 
-    /// Turns the link into a static picture of its source.
+    /// Cuts the link from its source for good; the last picture stays.
     HRESULT STDMETHODCALLTYPE CancelLink(DWORD dwLink) override;
     HRESULT STDMETHODCALLTYPE GetLastUpdate(DWORD dwLink, FILETIME* lpLastUpdate) override;
 

@@ -292,6 +292,25 @@ public:
     BOOL ExecuteDlgInit(LPCTSTR resourceName);
     BOOL ExecuteDlgInit(LPVOID data);
 
+    // ActiveX controls. The control lives as long as its window, which this object wraps.
+
+    /// Creates a control that has a window of its own, active in place in `parent`. `persisted`
+    /// holds its state from its present position on, as a stream or with `isStorage` as a compound
+    /// file. OLE must have been started.
+    BOOL CreateControl(REFCLSID classId, LPCTSTR windowName, DWORD style, const RECT& rect,
+                       CWnd* parent, UINT id, CFile* persisted = nullptr, BOOL isStorage = FALSE,
+                       BSTR licenseKey = nullptr);
+    /// The control, without a reference; null when the window is no control's.
+    IUnknown* GetControlUnknown();
+
+    /// Calls a member of the control with the arguments that `parameterTypes` lists (VTS_...).
+    /// Texts go in as LPCTSTR and come back as CString, truth values are BOOL. The control's own
+    /// error is thrown as COleDispatchException, any other as COleException.
+    void InvokeHelper(DISPID id, WORD kind, VARTYPE resultType, void* result,
+                      const BYTE* parameterTypes, ...);
+    void GetProperty(DISPID id, VARTYPE type, void* value) const;
+    void SetProperty(DISPID id, VARTYPE type, ...);
+
     // Scrolling
 
     int GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
