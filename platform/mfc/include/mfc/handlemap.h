@@ -37,8 +37,13 @@ public:
     {
         if (!handle)
             return nullptr;
-        if (CObject* known = find(handle))
+        if (CObject* known = permanent(handle))
             return static_cast<Wrapper*>(known);
+        if (auto* temporary = static_cast<Wrapper*>(findTemporary(handle))) {
+            // It may have been emptied since, and the handle given out again by the system.
+            bind(*temporary, handle);
+            return temporary;
+        }
 
         auto* wrapper = new Wrapper;
         bind(*wrapper, handle);
@@ -50,7 +55,7 @@ public:
     }
 
 private:
-    CObject* find(HANDLE handle) const;
+    CObject* findTemporary(HANDLE handle) const;
 
     /// Owns `wrapper` from the call on, even if it throws.
     void adoptTemporary(HANDLE handle, CObject* wrapper, void (*discard)(CObject*)) const;

@@ -475,15 +475,15 @@ private:
     BOOL callHandler(UINT message, afx::detail::HandlerCall& call);
     LRESULT onControlColor(WPARAM wParam, LPARAM lParam);
     LRESULT reflectOrDefault(HWND child);
-    void forwardFromMainWindow();
+    void forwardToDescendants();
     void idleInModalLoop(DWORD flags);
 };
 
 /// Registers a window class unless it exists already.
 AFX_API BOOL AfxRegisterClass(WNDCLASS* windowClass);
 
-/// Registers a class with these properties and returns its name, which is valid until the thread's
-/// next call. Throws a resource exception on failure.
+/// Registers a class with these properties and returns its name, which is valid as long as the
+/// thread lives. Throws a resource exception on failure.
 AFX_API LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr,
                                     HBRUSH background = nullptr, HICON icon = nullptr);
 

@@ -1,10 +1,9 @@
 #include <afx.h>
 #include <mfc/exceptionids.h>
+#include <mfc/winapp.h>
 
 #include <iterator>
 #include <new>
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CSimpleException, CException)
@@ -39,11 +38,6 @@ private:
     std::new_handler m_previous;
 } newHandler;
 
-HINSTANCE layerModule()
-{
-    return reinterpret_cast<HINSTANCE>(&__ImageBase);
-}
-
 /// Gives the outputs of GetErrorMessage their "no text" values; false if no text would fit.
 bool resetOutputs(LPWSTR buffer, UINT size, PUINT helpContext)
 {
@@ -58,11 +52,11 @@ bool resetOutputs(LPWSTR buffer, UINT size, PUINT helpContext)
 BOOL describeFile(UINT messageId, CString fileName, LPWSTR buffer, UINT size, PUINT helpContext)
 {
     CString text;
-    if (!resetOutputs(buffer, size, helpContext) || !text.LoadString(layerModule(), messageId))
+    if (!resetOutputs(buffer, size, helpContext) || !text.LoadString(messageId))
         return FALSE;
 
     if (fileName.IsEmpty())
-        fileName.LoadString(layerModule(), AFX_IDS_UNNAMED_FILE);
+        fileName.LoadString(AFX_IDS_UNNAMED_FILE);
     text.Replace(L"%1", fileName);
     lstrcpynW(buffer, text, static_cast<int>(size));
     if (helpContext)
@@ -87,15 +81,17 @@ BOOL CException::GetErrorMessage(LPWSTR buffer, UINT size, PUINT helpContext) co
 int CException::ReportError(UINT type, UINT messageId)
 {
     wchar_t text[512];
-    if (!GetErrorMessage(text, std::size(text)))
-        LoadStringW(layerModule(), messageId ? messageId : AFX_IDP_NO_ERROR_AVAILABLE, text, 512);
-    return MessageBoxW(GetActiveWindow(), text, nullptr, type);
+    UINT helpContext = 0;
+    if (GetErrorMessage(text, std::size(text), &helpContext))
+        return AfxMessageBox(text, type, helpContext);
+    return AfxMessageBox(messageId ? messageId : AFX_IDP_NO_ERROR_AVAILABLE, type);
 }
 
 BOOL CSimpleException::GetErrorMessage(LPWSTR buffer, UINT size, PUINT helpContext) const
 {
     return resetOutputs(buffer, size, helpContext) &&
-           LoadStringW(layerModule(), m_messageId, buffer, static_cast<int>(size)) > 0;
+           LoadStringW(AfxFindStringResourceHandle(m_messageId), m_messageId, buffer,
+                       static_cast<int>(size)) > 0;
 }
 
 CMemoryException::CMemoryException(BOOL autoDelete)

@@ -1,4 +1,5 @@
 #include <afx.h>
+#include <mfc/modulestate.h>
 
 #include <oleauto.h>
 
@@ -393,6 +394,12 @@ void CString::FormatV(LPCWSTR format, va_list arguments)
     CString result;
     _vsnwprintf(result.GetBufferSetLength(length), length, format, arguments);
     *this = std::move(result);
+}
+
+BOOL CString::LoadString(UINT id)
+{
+    const HINSTANCE module = AfxFindStringResourceHandle(id);
+    return module && LoadString(module, id);
 }
 
 BOOL CString::LoadString(HINSTANCE module, UINT id)
