@@ -3,6 +3,7 @@
 #include <afxmt.h>
 #include <ztlib/ztbase.h>
 
+#include <atomic>
 #include <unordered_map>
 
 namespace ZtLib300 {
@@ -52,7 +53,7 @@ private:
 /// promoter keeps new readers out. Time-outs are in milliseconds and may be INFINITE.
 class ZTLIB_API ZtRWLock {
 public:
-    enum RWLockType { NO_LOCK, READ_LOCK, WRITE_LOCK, PROMOTED_LOCK };
+    enum RWLockType : int { NO_LOCK, READ_LOCK, WRITE_LOCK, PROMOTED_LOCK };
 
     ZtRWLock() = default;
     ZtRWLock(const ZtRWLock&) = delete;
@@ -79,17 +80,18 @@ public:
 
     static const wchar_t* getLockName(RWLockType type);
 
-    /// The system error of the last wait that failed other than by timing out.
+    /// The system error of the last operation that failed for a reason of the system.
     DWORD getError() const { return m_error; }
 
 protected:
-    DWORD m_error = ERROR_SUCCESS;
+    std::atomic<DWORD> m_error = ERROR_SUCCESS;
 
 private:
     class Monitor;
 
     // These expect the monitor to be entered.
     RWLockType getLockFromMap() const;
+    bool addLockToMap(RWLockType type);
     bool canStartLocking() const;
 
     mutable SRWLOCK m_monitor = SRWLOCK_INIT;

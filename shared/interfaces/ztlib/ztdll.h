@@ -1,11 +1,16 @@
 #pragma once
 
-#include <ztlib/ztarray.h>
-#include <ztlib/ztmap.h>
+#include <ztlib/ztobarray.h>
 #include <ztlib/ztobject.h>
 #include <ztlib/ztstring.h>
 
+#include <set>
+
+class CWinApp;
+
 namespace ZtLib300 {
+
+class ZtModule;
 
 /// A library loaded at run time by path. Not thread-safe.
 ///
@@ -49,8 +54,12 @@ protected:
     Int16s m_loadFailed = FALSE;
 
 private:
+    friend class ZtModule;
+
     ZtReturn initializeLoadedLibrary();
     void freeLibrary();
+
+    ZtModule* m_owner = nullptr; ///< The module that lists this library.
 };
 
 /// A library that records which application objects use it. Each counts once.
@@ -65,15 +74,38 @@ protected:
     unsigned char canUnload() const;
 
 private:
-    ZtMapPtrToWord m_refMap;
+    std::set<const CWinApp*> m_refMap;
+};
+
+/// An array of libraries, which it does not own.
+class ZTLIB_API ZtDLLArray : public ZtObjectArray {
+public:
+    using ZtObjectArray::ZtObjectArray;
+
+    ZtDLL* operator[](Int32s index) const
+    {
+        return static_cast<ZtDLL*>(ZtObArray::operator[](index));
+    }
+    ZtDLL*& operator[](Int32s index)
+    {
+        return reinterpret_cast<ZtDLL*&>(ZtObArray::operator[](index));
+    }
+
+    ZtDLL* findMember(const ZtDLL* dll) const
+    {
+        return static_cast<ZtDLL*>(ZtObjectArray::findMember(dll));
+    }
 };
 
 /// A resource library, accepted only when its export GetResDllVersion gives the expected version.
 class ZTLIB_API ZtResourceDLL : public ZtDLL {
 public:
     ZtResourceDLL(const ZtString& path, DWORD expectedVersion);
+    ~ZtResourceDLL() override;
 
     ZtReturn initializeDLL() override;
+    /// If this library is the current one, the host's module takes its place.
+    ZtReturn uninitializeDLL() override;
 
 private:
     DWORD m_expectedVersion;

@@ -203,17 +203,17 @@ ZTLIB_API ZtReturn SetZtErrorChain(const ZtErrorChain& chain);
 ZTLIB_API ZtReturn ZtRStoreError(ZtReturn code, Int32u line, const char* file,
                                  ZtReturn previousCode, const wchar_t* argument);
 ZTLIB_API ZtReturn ZtRStoreError(ZtReturn code, ZtReturn previousCode, const wchar_t* argument);
-ZTLIB_API ZtReturn ZtRStoreError(ZtReturn code, Int32u line, const char* file, ZtErrorChain& prev,
-                                 const wchar_t* argument);
-ZTLIB_API ZtReturn ZtRStoreError(ZtReturn code, ZtErrorChain& prev, const wchar_t* argument);
+ZTLIB_API ZtReturn ZtRStoreError(ZtReturn code, Int32u line, const char* file,
+                                 const ZtErrorChain& prev, const wchar_t* argument);
+ZTLIB_API ZtReturn ZtRStoreError(ZtReturn code, const ZtErrorChain& prev, const wchar_t* argument);
 
 /// As ZtRStoreError, adding the description of the thread's COM error object to the argument.
 ZTLIB_API ZtReturn GetCOMError(ZtReturn code, Int32u line, const char* file, ZtReturn previousCode,
                                const ZtString& argument);
 ZTLIB_API ZtReturn GetCOMError(ZtReturn code, ZtReturn previousCode, const ZtString& argument);
-ZTLIB_API ZtReturn GetCOMError(ZtReturn code, Int32u line, const char* file, ZtErrorChain& prev,
-                               const ZtString& argument);
-ZTLIB_API ZtReturn GetCOMError(ZtReturn code, ZtErrorChain& prev, const ZtString& argument);
+ZTLIB_API ZtReturn GetCOMError(ZtReturn code, Int32u line, const char* file,
+                               const ZtErrorChain& prev, const ZtString& argument);
+ZTLIB_API ZtReturn GetCOMError(ZtReturn code, const ZtErrorChain& prev, const ZtString& argument);
 
 /// Makes the exception the current error and returns its code. The caller still deletes it.
 ZTLIB_API ZtReturn ZtRStoreException(CException* exception);

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <afxcoll.h>
 #include <afxmt.h>
 #include <afxwin.h>
 #include <ztlib/zterror.h>
 #include <ztlib/ztthreadstate.h>
 
 #include <memory>
-
-class CMapWordToPtr;
 
 /// A host that is itself a regular MFC library calls this once from its own initialisation, so that
 /// the library's run-time classes are found from its module.
@@ -121,6 +120,7 @@ protected:
 private:
     bool allocateThreadStateSlot();
     void freeThreadStateSlot();
+    ZtDLL* newestDLL() const;
     void unloadRegisteredDLLs();
     void idleUntilMessageWaits();
 

@@ -34,7 +34,7 @@ KELVANE_API LCID RMLangCodeToLCID(const wchar_t* code);
 
 /// Opens a session on the resource libraries in the folder of `module`. In `pattern`, "%M" is the
 /// module's file name without extension and "%L" a language code. For a locale its three-letter
-/// code is tried and, if `allowFallback`, then its two-letter code. `reserved` must be 0. NULL on
+/// code is tried and, if `allowFallback`, then its first two letters. `reserved` must be 0. NULL on
 /// failure.
 KELVANE_API HANDLE RMInitResMgrSession(HINSTANCE module, DWORD reserved, const wchar_t* pattern,
                                        BOOL allowFallback);

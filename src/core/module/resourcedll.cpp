@@ -1,0 +1,110 @@
+// Finding the resource library and making it current.
+
+#include <ztlib/ztdll.h>
+#include <ztlib/ztmodule.h>
+#include <ztlib/ztresult.h>
+#include <ztlib/ztsystem.h>
+
+namespace ZtLib300 {
+
+namespace {
+
+constexpr wchar_t neutralCode[] = L"xx";
+
+ZtString hostFolder()
+{
+    wchar_t buffer[MAX_PATH + 1] = {};
+    GetModuleFileNameW(AfxGetInstanceHandle(), buffer, MAX_PATH);
+    const ZtString path = buffer;
+    return path.Left(path.ReverseFind(L'\\') + 1);
+}
+
+class ResourceSearch {
+public:
+    ResourceSearch(const ZtString& prefix, DWORD version)
+        : m_pathPrefix(hostFolder() + prefix), m_version(version)
+    {
+    }
+
+    /// Updates `language` to that of the last library tried.
+    ZtReturn run(WORD& language) const
+    {
+        ZtReturn result = tryCode(neutralCode);
+        if (result == ZtRNoError)
+            return result;
+
+        if (language == 0)
+            language = GetGlobalLangID();
+        ZtString code;
+        if (language != 0 && GetLangName(code, language)) {
+            result = tryCode(code);
+            if (result == ZtRNoError)
+                return result;
+        }
+
+        ZtString userCode;
+        if (!GetLangName(userCode, LANG_USER_DEFAULT))
+            return ZT_ERROR(ZtRDLLInitFailed);
+        if (userCode == code)
+            return result;
+        language = GetUserDefaultLangID();
+        return tryCode(userCode);
+    }
+
+private:
+    ZtReturn tryCode(ZtString code) const
+    {
+        code.makeLower();
+        const ZtReturn result = tryFile(code);
+        return result != ZtRNoError && code.getCharCount() == 3 ? tryFile(code.left(2)) : result;
+    }
+
+    ZtReturn tryFile(const ZtString& code) const
+    {
+        auto library = std::make_unique<ZtResourceDLL>(m_pathPrefix + code + L".dll", m_version);
+        ZT_RETURN_IF_ERROR(library->loadDLL());
+
+        // Loading has handed the library to the module.
+        AfxSetResourceHandle(library.release()->getInstance());
+        return ZtRNoError;
+    }
+
+    ZtString m_pathPrefix;
+    DWORD m_version;
+};
+
+} // namespace
+
+ZtResourceDLL::ZtResourceDLL(const ZtString& path, DWORD expectedVersion)
+    : ZtDLL(path), m_expectedVersion(expectedVersion)
+{
+}
+
+ZtResourceDLL::~ZtResourceDLL()
+{
+    ZtDLL::unloadDLL();
+}
+
+ZtReturn ZtResourceDLL::initializeDLL()
+{
+    const auto getVersion = reinterpret_cast<DWORD (*)()>(getFunction("GetResDllVersion"));
+    if (!getVersion)
+        return ZT_ERROR(ZtRProgrammingError);
+    return getVersion() == m_expectedVersion ? ZtRNoError : ZT_ERROR(ZtRDLLInitFailed);
+}
+
+ZtReturn ZtResourceDLL::uninitializeDLL()
+{
+    if (AfxGetResourceHandle() == getInstance())
+        AfxSetResourceHandle(AfxGetInstanceHandle());
+    return ZtRNoError;
+}
+
+ZtReturn ZtModule::loadResourceDLL(const ZtString& prefix, DWORD version, WORD langId)
+{
+    ZT_RETURN_IF_ERROR(catchAsReturn([&] { return ResourceSearch(prefix, version).run(langId); }));
+    m_uiLangID = langId;
+    return ZtRNoError;
+}
+
+} // namespace ZtLib300
