@@ -4,11 +4,29 @@
 #include <mfc/list.h>
 #include <mfc/map.h>
 
+// The arrays of numbers are stored as a count and the elements. A count is 16 bits wide, or else
+// 0xFFFF followed by 32 bits. After a failed load they hold the elements read so far.
+
+class AFX_API CByteArray : public CArray<BYTE, BYTE> {
+    DECLARE_SERIAL(CByteArray)
+
+    void Serialize(CArchive& archive) override;
+};
+
+class AFX_API CWordArray : public CArray<WORD, WORD> {
+    DECLARE_SERIAL(CWordArray)
+
+    void Serialize(CArchive& archive) override;
+};
+
+class AFX_API CDWordArray : public CArray<DWORD, DWORD> {
+    DECLARE_SERIAL(CDWordArray)
+
+    void Serialize(CArchive& archive) override;
+};
+
 // None of these owns what its pointers point to.
 
-class CByteArray : public CArray<BYTE, BYTE> {};
-class CWordArray : public CArray<WORD, WORD> {};
-class CDWordArray : public CArray<DWORD, DWORD> {};
 class CPtrArray : public CArray<void*, void*> {};
 class CStringArray : public CArray<CString> {};
 

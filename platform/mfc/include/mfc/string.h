@@ -143,6 +143,8 @@ public:
     /// Order by code unit; null counts as empty.
     int Compare(LPCWSTR text) const noexcept { return std::wcscmp(m_text, text ? text : L""); }
     int CompareNoCase(LPCWSTR text) const noexcept;
+    /// Order in the C run-time's locale.
+    int CollateNoCase(LPCWSTR text) const noexcept { return _wcsicoll(m_text, text ? text : L""); }
 
     /// As printf, but %s and %c are wide. String objects may be passed for %s.
     template <class... Arguments>

@@ -1,0 +1,64 @@
+#include <ztlib/ztobjectname.h>
+
+#include <ztlib/ztarchive.h>
+#include <ztlib/ztdoc.h>
+#include <ztlib/ztrecordarchive.h>
+#include <ztlib/ztresult.h>
+
+#include <win/guards.h>
+
+namespace ZtLib300 {
+
+IMPLEMENT_DYNAMIC(ZtObjectWithName, ZtObjectWithDependencies)
+
+ZtObjectNameManager* ZtObjectWithName::getNameManager()
+{
+    return getDocument();
+}
+
+ZtReturn ZtObjectWithName::saveContentsIn(ZtArchive& archive)
+{
+    return catchAsReturn([&] { return archive.store(ZtString(getName())); });
+}
+
+ZtReturn ZtObjectWithName::loadFrom(ZtArchive& archive)
+{
+    ZtString name;
+    ZT_RETURN_IF_ERROR(archive.load(name));
+    return catchAsReturn([&] { setName(name); });
+}
+
+ZtReturn ZtObjectWithName::store(ZtRecordArchive& archive)
+{
+    return catchAsReturn([&] { return archive.store(ZtString(getName())); });
+}
+
+ZtReturn ZtObjectWithName::load(ZtRecordArchive& archive, Int32u& bytesRead)
+{
+    ZtString name;
+    ZT_RETURN_IF_ERROR(archive.load(name, bytesRead));
+    if (name.IsEmpty()) {
+        clearName();
+        return ZtRNoError;
+    }
+
+    ZtObjectNameManager* manager =
+        archive.getDocument() ? archive.getDocument() : attachedManager();
+    return catchAsReturn([&] {
+        ZT_RETURN_IF_ERROR(repairName(name, manager));
+        delist();
+        m_manager = manager;
+        internalSetName(name);
+        enlist();
+        return ZtRNoError;
+    });
+}
+
+// The object stays with the manager that it has until the name is known to suit the new one.
+ZtReturn ZtObjectWithName::repairName(ZtString& name, ZtObjectNameManager* manager)
+{
+    const win::ScopedValue judge(m_manager, manager);
+    return checkName(name) ? ZtRNoError : fixName(name);
+}
+
+} // namespace ZtLib300
