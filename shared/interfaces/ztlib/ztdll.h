@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ztlib/ztobarray.h>
 #include <ztlib/ztobject.h>
 #include <ztlib/ztstring.h>
 
@@ -75,26 +74,6 @@ protected:
 
 private:
     std::set<const CWinApp*> m_refMap;
-};
-
-/// An array of libraries, which it does not own.
-class ZTLIB_API ZtDLLArray : public ZtObjectArray {
-public:
-    using ZtObjectArray::ZtObjectArray;
-
-    ZtDLL* operator[](Int32s index) const
-    {
-        return static_cast<ZtDLL*>(ZtObArray::operator[](index));
-    }
-    ZtDLL*& operator[](Int32s index)
-    {
-        return reinterpret_cast<ZtDLL*&>(ZtObArray::operator[](index));
-    }
-
-    ZtDLL* findMember(const ZtDLL* dll) const
-    {
-        return static_cast<ZtDLL*>(ZtObjectArray::findMember(dll));
-    }
 };
 
 /// A resource library, accepted only when its export GetResDllVersion gives the expected version.

@@ -7,6 +7,7 @@
 #include <ztlib/ztthreadstate.h>
 
 #include <memory>
+#include <vector>
 
 /// A host that is itself a regular MFC library calls this once from its own initialisation, so that
 /// the library's run-time classes are found from its module.
@@ -15,7 +16,6 @@ extern "C" ZTLIB_API void InitZTLIB();
 namespace ZtLib300 {
 
 class ZtDLL;
-class ZtDLLArray;
 
 /// The base of the host's application object, which holds what the library shares process-wide.
 ///
@@ -129,7 +129,7 @@ private:
     BOOL m_idleDisabled = FALSE;
     ZtErrorChain m_moduleError;
     std::unique_ptr<CMapWordToPtr> m_taskMap;
-    std::unique_ptr<ZtDLLArray> m_registeredDLLs; ///< Oldest first.
+    std::vector<ZtDLL*> m_registeredDLLs; ///< Oldest first.
     CCriticalSection m_dllLock;
     WORD m_uiLangID = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_CAN);
     ZtString m_helpRegKey;

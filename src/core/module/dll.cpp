@@ -136,7 +136,7 @@ void ZtModule::registerDLL(ZtDLL* dll)
 {
     const ZtConditionalLock lock(&m_dllLock);
     ZT_ASSERT(!dll->m_owner);
-    if (!dll->m_owner && m_registeredDLLs->add(dll))
+    if (!dll->m_owner && succeeds([&] { m_registeredDLLs.push_back(dll); }))
         dll->m_owner = this;
 }
 
@@ -145,15 +145,14 @@ void ZtModule::unregisterDLL(ZtDLL* dll)
     const ZtConditionalLock lock(&m_dllLock);
     ZT_ASSERT(dll->m_owner == this);
     if (dll->m_owner == this) {
-        m_registeredDLLs->remove(dll);
+        std::erase(m_registeredDLLs, dll);
         dll->m_owner = nullptr;
     }
 }
 
 ZtDLL* ZtModule::newestDLL() const
 {
-    const ZtDLLArray& dlls = *m_registeredDLLs;
-    return dlls[static_cast<Int32s>(dlls.size()) - 1];
+    return m_registeredDLLs.empty() ? nullptr : m_registeredDLLs.back();
 }
 
 void ZtModule::unloadRegisteredDLLs()

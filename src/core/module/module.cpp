@@ -6,7 +6,6 @@
 #include <afxdisp.h>
 #include <kelvane/kelvane.h>
 #include <ztlib/ztalert.h>
-#include <ztlib/ztdll.h>
 #include <ztlib/ztresult.h>
 
 namespace ZtLib300 {
@@ -25,10 +24,7 @@ IMPLEMENT_DYNAMIC(ZtModule, CWinApp)
 BEGIN_MESSAGE_MAP(ZtModule, CWinApp)
 END_MESSAGE_MAP()
 
-ZtModule::ZtModule(const wchar_t* helpRegKey)
-    : m_registeredDLLs(std::make_unique<ZtDLLArray>()), m_helpRegKey(helpRegKey)
-{
-}
+ZtModule::ZtModule(const wchar_t* helpRegKey) : m_helpRegKey(helpRegKey) {}
 
 ZtModule::~ZtModule()
 {
