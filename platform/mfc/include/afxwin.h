@@ -6,10 +6,12 @@
 #include <afxres.h>
 #include <atltypes.h>
 #include <mfc/cmdtarget.h>
+#include <mfc/controls.h>
 #include <mfc/dataexchange.h>
 #include <mfc/dc.h>
 #include <mfc/dialog.h>
 #include <mfc/handlemap.h>
+#include <mfc/listcontrols.h>
 #include <mfc/menu.h>
 #include <mfc/modulestate.h>
 #include <mfc/winapp.h>

@@ -1,0 +1,6 @@
+#pragma once
+
+// The common dialogs.
+
+#include <afxwin.h>
+#include <mfc/commondialog.h>
