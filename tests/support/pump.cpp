@@ -1,6 +1,6 @@
 #include "support/pump.h"
 
-#include <windows.h>
+#include <afxwin.h>
 
 namespace zttest {
 namespace {
@@ -10,7 +10,7 @@ bool translateForDialog(MSG& message)
 {
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     return root && GetClassLongPtrW(root, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) &&
-           IsDialogMessageW(root, &message);
+           !CWnd::FromHandlePermanent(root) && IsDialogMessageW(root, &message);
 }
 
 } // namespace
@@ -23,7 +23,7 @@ void pumpPending()
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        if (!translateForDialog(message)) {
+        if (!AfxPreTranslateMessage(&message) && !translateForDialog(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -1,0 +1,13 @@
+#pragma once
+
+#define IDD_FORM 100
+#define IDD_PLAIN 101
+#define IDD_PLAIN_NO_FONT 102
+#define IDD_EXTENDED_NO_FONT 103
+
+#define IDC_NAME 1000
+#define IDC_COUNT 1001
+#define IDC_URGENT 1002
+#define IDC_FIRST 1003
+#define IDC_SECOND 1004
+#define IDC_COLOUR 1005
