@@ -4,6 +4,7 @@
 
 #include <afxwin.h>
 #include <mfc/controlbar.h>
+#include <mfc/printinfo.h>
 #include <mfc/recttracker.h>
 #include <mfc/statusbar.h>
 #include <mfc/toolbar.h>

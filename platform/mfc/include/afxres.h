@@ -65,4 +65,5 @@
 #define AFX_IDP_PARSE_STRING_SIZE 0xF114
 #define AFX_IDP_PARSE_UINT 0xF117
 
+#include <mfc/documentids.h>
 #include <mfc/oleids.h>

@@ -7,6 +7,7 @@
 
 class CMenu;
 class CTypeLibCache;
+class CView;
 class CWnd;
 
 /// Asks OnCmdMsg who would handle a command, without running the handler.
@@ -66,6 +67,9 @@ public:
     AFX_MODULE_STATE* m_pModuleState;
 
 protected:
+    /// The view through which the command being handled reached its document, or null.
+    static CView* GetRoutingView();
+
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
     static const AFX_INTERFACEMAP* GetThisInterfaceMap() { return &afx::detail::rootInterfaceMap; }

@@ -100,15 +100,9 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 
-    afx_msg int OnCreate(LPCREATESTRUCT cs);
+    afx_msg LRESULT OnSizeParent(WPARAM, LPARAM layout);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM disableIfNoHandler, LPARAM);
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    /// The frame that lays this bar out; null when the parent is no frame.
-    CFrameWnd* m_frame = nullptr;
-
-    friend class CFrameWnd;
 };

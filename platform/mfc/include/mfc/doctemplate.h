@@ -59,7 +59,6 @@ public:
 
     virtual BOOL SaveAllModified();
     virtual void CloseAllDocuments(BOOL endSession);
-    virtual void OnIdle();
 
 protected:
     CDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
@@ -97,3 +96,7 @@ protected:
     CPtrList m_docList;
     UINT m_nUntitledCount = 0;
 };
+
+/// The field of `text` with that index, counted from 0. FALSE, with `field` empty, when there are
+/// not that many.
+AFX_API BOOL AfxExtractSubString(CString& field, LPCTSTR text, int index, TCHAR separator = L'\n');

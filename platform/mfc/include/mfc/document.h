@@ -63,7 +63,6 @@ public:
 
     virtual BOOL CanCloseFrame(CFrameWnd* frame);
     virtual void PreCloseFrame(CFrameWnd* frame);
-    virtual void OnIdle();
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
@@ -86,3 +85,10 @@ protected:
 private:
     friend class CDocTemplate;
 };
+
+/// Writes the absolute form of `path` into a buffer of MAX_PATH characters. FALSE when the path is
+/// empty or the result does not fit.
+AFX_API BOOL AfxFullPath(LPTSTR fullPath, LPCTSTR path);
+
+/// Whether two paths are spelt alike, apart from case.
+AFX_API BOOL AfxComparePath(LPCTSTR first, LPCTSTR second);

@@ -80,8 +80,6 @@ public:
     virtual void BeginModalState();
     virtual void EndModalState();
     BOOL InModalState() const { return m_modalDepth != 0; }
-    /// Leaves the mode in which the next click asks for help on what it hits.
-    virtual void ExitHelpMode();
 
     BOOL IsFrameWnd() const override;
     BOOL PreTranslateMessage(MSG* message) override;
@@ -137,19 +135,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CRect layOutBars(bool move);
-    bool isLastViewOf(CDocument& document) const;
-    bool closeApplication();
+    bool holdsAllViewsOf(const CDocument& document) const;
+    bool isMainWindow() const;
+    BOOL createAt(const CRect& rect, DWORD exStyle, LPCTSTR className, DWORD style, HWND parent,
+                  HMENU menu, CCreateContext* context);
+    BOOL routeWithinFrame(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+    bool translateAccelerator(HWND receiver, MSG& message) const;
+    CString numberedTitle(const CString& title) const;
 
-    std::vector<CControlBar*> m_bars;
     CRect m_borderSpace{0, 0, 0, 0};
     bool m_layingOut = false;
     bool m_layoutPending = false;
     UINT m_modalDepth = 0;
     std::vector<HWND> m_disabledWindows;
-    UINT m_lastMessageId = 0;
     /// The command under the menu's highlight, whose help F1 shows.
     UINT m_trackedCommand = 0;
 
-    friend class CControlBar;
+    friend class CMDIChildWnd;
+    friend class CMDIFrameWnd;
 };

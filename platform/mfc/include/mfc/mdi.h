@@ -70,6 +70,8 @@ public:
     CWnd* GetMessageBar() override;
     void OnUpdateFrameTitle(BOOL addToTitle) override;
     BOOL PreTranslateMessage(MSG* message) override;
+    /// Offers the command to the active view and this frame; the main frame takes it from there.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     /// The menu that the main frame shows while this child is active. Not owned.
     HMENU m_hMenuShared = nullptr;
@@ -82,8 +84,4 @@ protected:
     afx_msg void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated);
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    /// Valid while the window is being created.
-    CCreateContext* m_createContext = nullptr;
 };

@@ -45,7 +45,7 @@ public:
     int NormalizeHit(int handle) const;
 
     /// Moves the XOR feedback to `rect`, as `m_bErase` and `m_bFinalErase` direct.
-    virtual void DrawTrackerRect(LPCRECT rect, CWnd* clipTo, CDC* dc, CWnd* window);
+    virtual void DrawTrackerRect(LPCRECT rect, CWnd* clipTo, CDC* dc, CWnd* window) = 0;
     /// Keeps the edges that `handle` moves at the minimum size from their opposites.
     virtual void AdjustRect(int handle, LPRECT rect);
     virtual void OnChangedRect(const CRect& old);
@@ -66,7 +66,7 @@ protected:
     void GetHandleRect(int handle, CRect* rect) const;
     /// Points at the coordinates of `m_rect` that `handle` moves (null for a direction in which it
     /// moves none) and gives their values, or the middle of the side in place of a missing one.
-    void GetModifyPointers(int handle, int** x, int** y, int* valueX, int* valueY);
+    void GetModifyPointers(int handle, LONG** x, LONG** y, LONG* valueX, LONG* valueY);
 
     BOOL m_bAllowInvert = FALSE;
     CRect m_rectLast{0, 0, 0, 0};

@@ -49,5 +49,4 @@ protected:
 
 private:
     bool m_updatingBars = false;
-    int m_wheelRemainder = 0;
 };

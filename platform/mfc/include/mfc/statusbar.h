@@ -35,7 +35,7 @@ public:
     void GetItemRect(int index, LPRECT rect) const;
     CString GetPaneText(int index) const;
     void GetPaneText(int index, CString& text) const { text = GetPaneText(index); }
-    /// With `update` the pane is invalidated; it is never painted at once.
+    /// A text that differs always invalidates the pane, whatever `update` says.
     BOOL SetPaneText(int index, LPCTSTR text, BOOL update = TRUE);
     UINT GetPaneStyle(int index) const;
     void SetPaneStyle(int index, UINT style);

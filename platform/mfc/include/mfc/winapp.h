@@ -1,9 +1,13 @@
 #pragma once
 
 #include <mfc/cmdline.h>
+#include <mfc/doctemplate.h>
 #include <mfc/winthread.h>
 
 #include <commdlg.h>
+
+#include <memory>
+#include <vector>
 
 /// The application object of a module state, from its construction to its destruction. It is ready
 /// for use once constructed; the start-up code adds the command line and calls InitInstance.
@@ -26,6 +30,32 @@ public:
 
     /// Registers the atoms under which the shell opens documents by DDE.
     void EnableShellOpen();
+
+    /// Takes over a template that was made with `new`.
+    void AddDocTemplate(CDocTemplate* docTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& position) const;
+
+    /// Opens the file with the template that suits it best, or activates it when it is open
+    /// already. Null after a failure, which has been reported to the user.
+    virtual CDocument* OpenDocumentFile(LPCTSTR path);
+    /// Lists the file among the shell's recent documents, provided EnableShellOpen was called.
+    virtual void AddToRecentFileList(LPCTSTR path);
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL endSession);
+    void HideApplication();
+
+    /// Shows the system's open or save dialog for the files of one template, or of all for null.
+    /// `flags` are OFN_ flags. FALSE, with `fileName` unchanged, when the user cancels.
+    BOOL DoPromptFileName(CString& fileName, UINT titleId, DWORD flags, BOOL open,
+                          CDocTemplate* docTemplate);
+
+    /// Does what the command line asks for. FALSE when the application should end: the command
+    /// failed, or it was to print a file.
+    BOOL ProcessShellCommand(CCommandLineInfo& info);
+    /// Runs the shell's [open("file")], [print("file")] or
+    /// [printto("file","printer","driver","port")]. FALSE for anything else and on failure.
+    virtual BOOL OnDDECommand(LPTSTR command);
 
     // The profile: HKEY_CURRENT_USER\Software\<registry key>\<profile name> once SetRegistryKey was
     // called, else the file <profile name>. Writing a null entry or value deletes it.
@@ -56,6 +86,13 @@ public:
     /// `hDevNames`; the application keeps owning them. FALSE when there is no printer.
     BOOL GetPrinterDeviceDefaults(PRINTDLG* dialog);
 
+    /// Runs the print dialog, or with PD_RETURNDEFAULT skips it, on the application's printer,
+    /// which takes over the user's choice. The caller deletes `dialog.hDC`.
+    BOOL DoPrintDialog(PRINTDLG& dialog);
+
+    /// Opens a new document of the first template that has a `fileNewName`, or else of the first.
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
     afx_msg void OnFilePrintSetup();
     afx_msg void OnAppExit();
 
@@ -70,6 +107,9 @@ public:
     LPCTSTR m_pszProfileName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
 
+    /// The shell command that is being carried out, or null.
+    CCommandLineInfo* m_pCmdInfo = nullptr;
+
     ATOM m_atomApp = 0;
     ATOM m_atomSystemTopic = 0;
 
@@ -81,7 +121,11 @@ protected:
 
 private:
     CString profileKeyPath(LPCTSTR section) const;
+    bool printForShell(CCommandLineInfo& info);
 
+    std::vector<std::unique_ptr<CDocTemplate>> m_docTemplates;
+    /// Set while the main window is hidden because the shell started the application for DDE.
+    bool m_startedForDde = false;
     TCHAR m_emptyCommandLine[1] = {};
     int m_waitCount = 0;
     HCURSOR m_cursorBeforeWait = nullptr;

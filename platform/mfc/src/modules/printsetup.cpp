@@ -2,6 +2,22 @@
 
 #include <afxwin.h>
 
+#include <win/guards.h>
+
+namespace {
+
+HDC openPrinter(HGLOBAL devNames, HGLOBAL devMode)
+{
+    const win::LockedGlobal<DEVNAMES> names(devNames);
+    const win::LockedGlobal<DEVMODE> mode(devMode);
+    if (!names)
+        return nullptr;
+    const auto* texts = reinterpret_cast<LPCTSTR>(names.get());
+    return ::CreateDC(nullptr, texts + names->wDeviceOffset, nullptr, mode.get());
+}
+
+} // namespace
+
 BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLG* dialog)
 {
     if (!m_hDevNames) {
@@ -16,16 +32,24 @@ BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLG* dialog)
     return TRUE;
 }
 
+BOOL CWinApp::DoPrintDialog(PRINTDLG& dialog)
+{
+    const bool hasPrinter = GetPrinterDeviceDefaults(&dialog);
+    if (dialog.Flags & PD_RETURNDEFAULT) {
+        dialog.hDC = hasPrinter ? openPrinter(m_hDevNames, m_hDevMode) : nullptr;
+        return dialog.hDC != nullptr;
+    }
+
+    dialog.hwndOwner = CWnd::GetSafeOwner()->GetSafeHwnd();
+    const BOOL accepted = ::PrintDlg(&dialog);
+    // The dialog may have replaced the blocks, even when it was cancelled.
+    m_hDevMode = dialog.hDevMode;
+    m_hDevNames = dialog.hDevNames;
+    return accepted;
+}
+
 void CWinApp::OnFilePrintSetup()
 {
-    PRINTDLG setup{.lStructSize = sizeof(PRINTDLG),
-                   .hwndOwner = CWnd::GetSafeOwner()->GetSafeHwnd(),
-                   .hDevMode = m_hDevMode,
-                   .hDevNames = m_hDevNames,
-                   .Flags = PD_PRINTSETUP};
-
-    // The dialog may replace the blocks even when it is cancelled.
-    ::PrintDlg(&setup);
-    m_hDevMode = setup.hDevMode;
-    m_hDevNames = setup.hDevNames;
+    PRINTDLG setup{.lStructSize = sizeof(PRINTDLG), .Flags = PD_PRINTSETUP};
+    DoPrintDialog(setup);
 }
