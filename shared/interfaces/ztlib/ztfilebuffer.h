@@ -85,6 +85,7 @@ private:
     friend class ZtRecordArchive;
 
     Int32u position() const { return m_lFileOffset + m_buffer.offset; }
+    Int32u endOfBufferedBytes() const;
     Int32u takeBuffered(BYTE* target, Int32u count);
     ZtReturn restartAt(Int32u position);
     ZtReturn handStreamBack();
@@ -111,7 +112,7 @@ public:
 private:
     ZtReturn initialize();
     ZtReturn setStreamSize(Int32u size);
-    void growFor(Int32u count);
+    ZtReturn growFor(Int32u count);
     ZtReturn writeBuffered();
     ZtReturn writeToDisk(const void* data, Int32u count);
 

@@ -73,6 +73,7 @@ private:
     bool findNext();
 
     CString m_fileSpec;
+    /// The directories still to search, each followed by a semicolon.
     CString m_dirList;
     CString m_directory;
     win::UniqueFind m_find;

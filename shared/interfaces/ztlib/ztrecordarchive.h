@@ -149,8 +149,8 @@ public:
     ZtReturn load(ZtString& text, Int32u& nBytesRead);
     /// `text` must be null, and stays so for a null string. The caller frees the result.
     ZtReturn load(BSTR& text, Int32u& nBytesRead);
-    /// Gives a terminated array for the caller's `delete[]`, or null for a null string. `nChars`
-    /// counts the stored units, the stored terminator included.
+    /// Gives a terminated array for the caller's `delete[]`; null on failure. `nChars` counts the
+    /// stored units, the stored terminator included, and so is 0 for a null string.
     ZtReturn load(wchar_t*& text, Int32u& nBytesRead, Int32u& nChars);
 
     /// The same loads for callers that keep no count.
@@ -180,11 +180,12 @@ protected:
 
 private:
     BYTE* claimOutput(Int32u n);
-    ZtReturn storeAcrossBlocks(const BYTE* bytes, Int32u n);
+    ZtReturn storeAcrossBlocks(const BYTE* bytes, Int32u n, BYTE scramble);
     template <class Unsigned>
     ZtReturn storeBigEndian(Unsigned value);
     template <class Unsigned>
-    ZtReturn storeLength(Int32u fieldPosition, Int32u length);
+    ZtReturn storeLength(Int32u startOfValueBytes, Int32u length);
+    ZtReturn reserveLengthField(Int16u nLengthBytes);
     ZtReturn storeUtf8(std::wstring_view text, BYTE* workArea);
 
     ZtBuffer* inputBlock() const;
@@ -199,9 +200,9 @@ private:
     template <class Unsigned, class Value>
     ZtReturn loadBigEndian(Value& value, Int32u& nBytesRead);
     ZtReturn loadLength(Int16u nLengthBytes, Int32u& length, Int32u& nBytesRead);
-    ZtRecordInfo closeReadRecord();
+    void closeReadRecord();
     ZtReturn loadCountedUtf8(Int32u& nBytesRead);
-    ZtReturn loadTerminatedUtf8();
+    ZtReturn loadTerminatedUtf8(Int32u& nBytesRead);
     ZtReturn appendUtf8(Int32u n);
     ZtReturn loadUnits(std::wstring_view& units, Int32u& nBytesRead);
 

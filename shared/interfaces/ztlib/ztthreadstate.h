@@ -7,6 +7,7 @@
 
 namespace ZtLib300 {
 
+class ZtCompressorBufferGroup;
 class ZtEvent;
 
 /// What the library keeps for one thread. Only one thread at a time uses a state; its reference
@@ -31,9 +32,12 @@ public:
     /// The manual-reset event on which the thread awaits the server thread, made on first request.
     /// `created`, if given, tells whether this call made it.
     ZtEvent* getDllServerThreadEvent(int* created = nullptr);
+    /// The buffers that the thread's compressors share, likewise.
+    ZtCompressorBufferGroup* getCompressorBufferGroup(int* created = nullptr);
 
 private:
     DWORD m_threadId;
+    std::unique_ptr<ZtCompressorBufferGroup> m_compressorBufferGroup;
     std::unique_ptr<ZtEvent> m_dllServerThreadEvent;
     ZtErrorChain m_error;
     std::atomic<LONG> m_referenceCount = 0;

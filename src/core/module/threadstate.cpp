@@ -3,6 +3,7 @@
 #include <ztlib/ztthreadstate.h>
 
 #include <ztlib/syncobjs.h>
+#include <ztlib/ztcompressor.h>
 #include <ztlib/ztmodule.h>
 #include <ztlib/ztresult.h>
 
@@ -35,6 +36,7 @@ ZT_THREAD_STATE& ZT_THREAD_STATE::operator=(const ZT_THREAD_STATE& other)
 {
     if (this != &other) {
         m_threadId = other.m_threadId;
+        m_compressorBufferGroup.reset();
         m_dllServerThreadEvent.reset();
         m_error = other.m_error;
         m_referenceCount = other.m_referenceCount.load();
@@ -61,6 +63,11 @@ ZtEvent* ZT_THREAD_STATE::getDllServerThreadEvent(int* created)
 {
     return createOnFirstUse(m_dllServerThreadEvent, created, /*initiallyOwn=*/FALSE,
                             /*manualReset=*/TRUE);
+}
+
+ZtCompressorBufferGroup* ZT_THREAD_STATE::getCompressorBufferGroup(int* created)
+{
+    return createOnFirstUse(m_compressorBufferGroup, created);
 }
 
 BOOL ZtModule::initThreadState(ZT_THREAD_STATE* state)
