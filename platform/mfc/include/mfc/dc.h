@@ -45,7 +45,10 @@ public:
     {
         return Attach(::CreateIC(driver, device, output, static_cast<const DEVMODE*>(mode)));
     }
-    BOOL CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(dc->GetSafeHdc())); }
+    BOOL CreateCompatibleDC(CDC* dc)
+    {
+        return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
+    }
 
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC, index); }
     BOOL IsPrinting() const { return m_bPrinting; }
@@ -162,13 +165,14 @@ public:
     }
     BOOL BitBlt(int x, int y, int cx, int cy, CDC* source, int sourceX, int sourceY, DWORD rop)
     {
-        return ::BitBlt(m_hDC, x, y, cx, cy, source->GetSafeHdc(), sourceX, sourceY, rop);
+        return ::BitBlt(m_hDC, x, y, cx, cy, source ? source->m_hDC : nullptr, sourceX, sourceY,
+                        rop);
     }
     BOOL StretchBlt(int x, int y, int cx, int cy, CDC* source, int sourceX, int sourceY,
                     int sourceCx, int sourceCy, DWORD rop)
     {
-        return ::StretchBlt(m_hDC, x, y, cx, cy, source->GetSafeHdc(), sourceX, sourceY, sourceCx,
-                            sourceCy, rop);
+        return ::StretchBlt(m_hDC, x, y, cx, cy, source ? source->m_hDC : nullptr, sourceX, sourceY,
+                            sourceCx, sourceCy, rop);
     }
 
     // Text.

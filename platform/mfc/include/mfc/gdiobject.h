@@ -140,7 +140,7 @@ public:
     BOOL CreateRectRgnIndirect(LPCRECT rect) { return Attach(::CreateRectRgnIndirect(rect)); }
     int CombineRgn(const CRgn* a, const CRgn* b, int mode)
     {
-        return ::CombineRgn(*this, *a, static_cast<HRGN>(b->GetSafeHandle()), mode);
+        return ::CombineRgn(*this, *a, static_cast<HRGN>(b ? b->m_hObject : nullptr), mode);
     }
     int GetRgnBox(LPRECT box) const { return ::GetRgnBox(*this, box); }
 };

@@ -229,13 +229,19 @@ public:
     CWnd* GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
     CWnd* GetLastActivePopup() const { return FromHandle(::GetLastActivePopup(m_hWnd)); }
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-    CWnd* SetParent(CWnd* parent) { return FromHandle(::SetParent(m_hWnd, parent->GetSafeHwnd())); }
-    BOOL IsChild(const CWnd* window) const { return ::IsChild(m_hWnd, window->GetSafeHwnd()); }
+    CWnd* SetParent(CWnd* parent)
+    {
+        return FromHandle(::SetParent(m_hWnd, parent ? parent->m_hWnd : nullptr));
+    }
+    BOOL IsChild(const CWnd* window) const
+    {
+        return ::IsChild(m_hWnd, window ? window->m_hWnd : nullptr);
+    }
     CWnd* GetDescendantWindow(int id, BOOL onlyPermanent = FALSE) const;
 
     /// The window that gets this one's notifications: the one given to SetOwner, else the parent.
     CWnd* GetOwner() const { return m_hWndOwner ? FromHandle(m_hWndOwner) : GetParent(); }
-    void SetOwner(CWnd* owner) { m_hWndOwner = owner->GetSafeHwnd(); }
+    void SetOwner(CWnd* owner) { m_hWndOwner = owner ? owner->m_hWnd : nullptr; }
 
     /// The end of the chain of parents and owners.
     CWnd* GetTopLevelParent() const;
@@ -258,7 +264,8 @@ public:
     void GetDlgItem(int id, HWND* handle) const { *handle = ::GetDlgItem(m_hWnd, id); }
     CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const
     {
-        return FromHandle(::GetNextDlgTabItem(m_hWnd, control->GetSafeHwnd(), previous));
+        return FromHandle(
+            ::GetNextDlgTabItem(m_hWnd, control ? control->m_hWnd : nullptr, previous));
     }
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {

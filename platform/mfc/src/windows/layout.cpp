@@ -33,7 +33,8 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
 
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags)
 {
-    return ::SetWindowPos(m_hWnd, insertAfter->GetSafeHwnd(), x, y, width, height, flags);
+    return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, width, height,
+                          flags);
 }
 
 BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
