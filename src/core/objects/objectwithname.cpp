@@ -30,7 +30,7 @@ ZtReturn ZtObjectWithName::loadFrom(ZtArchive& archive)
 
 ZtReturn ZtObjectWithName::store(ZtRecordArchive& archive)
 {
-    return catchAsReturn([&] { return archive.store(ZtString(getName())); });
+    return catchAsReturn([&] { return archive.store(getName()); });
 }
 
 ZtReturn ZtObjectWithName::load(ZtRecordArchive& archive, Int32u& bytesRead)
