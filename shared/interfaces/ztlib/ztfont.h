@@ -14,7 +14,7 @@ namespace ZtLib300 {
 class TypeFace;
 class ZtPort;
 
-enum CharSet {
+enum CharSet : int {
     ansiCharSet = ANSI_CHARSET,
     defaultCharSet = DEFAULT_CHARSET,
     symbolCharSet = SYMBOL_CHARSET,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ztlib/ztobject.h>
+#include <ztlib/ztdependents.h>
 #include <ztlib/zttransform.h>
 
 #include <win/guards.h>

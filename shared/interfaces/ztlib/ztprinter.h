@@ -131,6 +131,8 @@ protected:
     static Printer* GetSpecificPrinter(const NCHAR* driver, const NCHAR* printerName,
                                        const NCHAR* port, const DEVMODEW* mode);
 
+    HGLOBAL makeDevNamesBlock(const PrinterInfo& device);
+
     void setupICPort();
     /// Makes the information context afresh. Ports that measure on it keep doing so.
     void resetICPort();
@@ -156,9 +158,6 @@ protected:
     Mode m_savedMode;
 
 private:
-    /// Reads on from inside the opening record.
-    virtual ZtReturn loadRecords(ZtRecordArchive& archive, bool hasMode);
-
     static std::vector<PrinterInfo> g_printerInfoSet;
 };
 
@@ -200,6 +199,7 @@ public:
 protected:
     /// Turns a generic mode into the driver mode of the printer with that name.
     void updateDriverMode(const ZtString& printerName);
+    Int16s createContext(CDC& dc, Int16s isDC, const PrinterInfo& device);
 
     ZtString m_driver;
     mutable ZtString m_driverName;
@@ -209,7 +209,9 @@ protected:
     Int16s m_deviceFailed = FALSE;
 
 private:
-    ZtReturn loadRecords(ZtRecordArchive& archive, bool hasMode) override;
+    friend class Printer;
+
+    ZtReturn loadNames(ZtRecordArchive& archive);
     void adoptStoredNames();
 };
 
@@ -237,7 +239,8 @@ public:
     DEVMODEW* copyDriverMode() override;
 
 private:
-    ZtReturn loadRecords(ZtRecordArchive& archive, bool hasMode) override;
+    friend class Printer;
+
     void pinIfItHasMode();
 
     Mode m_driverModeCache;
@@ -261,9 +264,6 @@ public:
     Int16s getPrinterInfo(ZtString& printerName, ZtString& driverName, ZtString& port,
                           DEVMODEW*& mode) override;
     Int16s createRawDCorIC(CDC& dc, Int16s isDC) override;
-
-private:
-    ZtReturn loadRecords(ZtRecordArchive& archive, bool hasMode) override;
 };
 
 /// A new mode with only the device-independent fields of `source`, which may be null.

@@ -2,6 +2,7 @@
 
 #include <win/guards.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -52,7 +53,9 @@ HBITMAP AfxLoadSysColorBitmap(HINSTANCE module, HRSRC resource, BOOL mono)
 
     std::vector<BYTE> info(data, data + bitsOffset);
     auto* palette = reinterpret_cast<RGBQUAD*>(info.data() + header.biSize);
-    for (size_t index = 0; hasPalette && index < colours; ++index) {
+    constexpr size_t standardColours = 16;
+    const size_t remapped = mono ? colours : std::min(colours, standardColours);
+    for (size_t index = 0; hasPalette && index < remapped; ++index) {
         RGBQUAD& entry = palette[index];
         const COLORREF colour =
             substituteFor(RGB(entry.rgbRed, entry.rgbGreen, entry.rgbBlue), mono);
