@@ -72,7 +72,6 @@ public:
     CSize CalcDynamicLayout(int length, DWORD mode) override;
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     void OnBarStyleChange(DWORD oldStyle, DWORD newStyle) override;
-    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* tool) const override;
 
 protected:
     /// Commits the layout that the bar's style calls for.
@@ -87,6 +86,7 @@ protected:
     afx_msg void OnNcCalcSize(BOOL validRects, NCCALCSIZE_PARAMS* parameters);
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnSysColorChange();
+    afx_msg BOOL OnHotItemChange(NMHDR* header, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
 

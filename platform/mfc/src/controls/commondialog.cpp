@@ -6,12 +6,9 @@
 
 namespace {
 
-UINT_PTR CALLBACK colorDialogHook(HWND window, UINT message, WPARAM, LPARAM)
+UINT_PTR CALLBACK colorDialogHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_INITDIALOG)
-        return FALSE;
-    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(window));
-    return dialog ? dialog->OnInitDialog() : TRUE;
+    return AfxDlgProc(window, message, wParam, lParam);
 }
 
 } // namespace

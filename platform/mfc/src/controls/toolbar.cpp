@@ -2,7 +2,6 @@
 #include "controlsupport.h"
 
 #include <afxext.h>
-#include <mfc/frame.h>
 
 #include <span>
 
@@ -83,6 +82,7 @@ BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
     ON_WM_NCCALCSIZE()
     ON_WM_NCHITTEST()
     ON_WM_SYSCOLORCHANGE()
+    ON_NOTIFY_REFLECT_EX(TBN_HOTITEMCHANGE, &CToolBar::OnHotItemChange)
 END_MESSAGE_MAP()
 
 CToolBar::CToolBar()
@@ -107,6 +107,9 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD controlStyle, DWORD style, CRect bor
 {
     SetBorders(&borders);
     m_dwStyle = style & CBRS_ALL;
+
+    if (style & CBRS_TOOLTIPS)
+        controlStyle |= TBSTYLE_TOOLTIPS;
 
     // The frame decides where the bar goes, and the bar draws its own edges.
     constexpr DWORD passive = CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE;
@@ -322,22 +325,12 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
     UpdateDialogControls(target, disableIfNoHandler);
 }
 
-INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFO* tool) const
+BOOL CToolBar::OnHotItemChange(NMHDR* header, LRESULT*)
 {
-    if (const INT_PTR child = CControlBar::OnToolHitTest(point, tool); child != -1)
-        return child;
-
-    const int index = sendTo<int>(m_hWnd, TB_HITTEST, 0, &point);
-    const UINT command = index >= 0 ? GetItemID(index) : ID_SEPARATOR;
-    if (command == ID_SEPARATOR)
-        return -1;
-    if (tool) {
-        tool->hwnd = m_hWnd;
-        tool->uId = command;
-        tool->lpszText = LPSTR_TEXTCALLBACK;
-        GetItemRect(index, &tool->rect);
-    }
-    return command;
+    const auto* change = reinterpret_cast<const NMTBHOTITEM*>(header);
+    if (m_dwStyle & CBRS_FLYBY)
+        SetStatusText(change->dwFlags & HICF_LEAVING ? -1 : change->idNew);
+    return FALSE;
 }
 
 void CToolBar::OnPaint()

@@ -144,9 +144,7 @@ CSize CToolBar::CalcDynamicLayout(int length, DWORD mode)
 void CToolBar::OnBarStyleChange(DWORD oldStyle, DWORD newStyle)
 {
     m_bDelayedButtonLayout = TRUE;
-    if (m_hWnd && oldStyle != newStyle)
-        SetWindowPos(nullptr, 0, 0, 0, 0,
-                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    CControlBar::OnBarStyleChange(oldStyle, newStyle);
 }
 
 void CToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* parameters)
