@@ -16,6 +16,9 @@ using namespace xercesc;
 namespace ZtLib300 {
 namespace {
 
+// Windows has a class of the same name.
+using xercesc::DOMDocument;
+
 struct Release {
     void operator()(auto* object) const { object->release(); }
 };

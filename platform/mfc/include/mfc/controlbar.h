@@ -10,6 +10,8 @@ inline constexpr DWORD CBRS_FLOATING = 0x0001;
 inline constexpr DWORD CBRS_SIZE_FIXED = 0x0002;
 inline constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0004;
 inline constexpr DWORD CBRS_TOOLTIPS = 0x0010;
+/// The bar makes way for the tools of an object that is active in place.
+inline constexpr DWORD CBRS_HIDE_INPLACE = 0x0008;
 inline constexpr DWORD CBRS_FLYBY = 0x0020;
 inline constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
 inline constexpr DWORD CBRS_BORDER_TOP = 0x0200;

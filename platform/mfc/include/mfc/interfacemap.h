@@ -71,13 +71,13 @@ protected:                                                \
     static const AFX_INTERFACEMAP* GetThisInterfaceMap(); \
     const AFX_INTERFACEMAP* GetInterfaceMap() const override;
 
-#define AFX_BEGIN_PART_TABLE(Map, Kind, theClass, theBase)                             \
-    const Map* theClass::Get##Kind##Map() const { return GetThis##Kind##Map(); }       \
-    const Map* theClass::GetThis##Kind##Map()                                          \
-    {                                                                                  \
-        using MapType = Map;                                                           \
-        const auto baseMap = &theBase::GetThis##Kind##Map;                             \
-        static const Map##_ENTRY entries[] = {
+#define AFX_BEGIN_PART_TABLE(Table, Kind, theClass, theBase)                       \
+    const Table* theClass::Get##Kind##Map() const { return GetThis##Kind##Map(); } \
+    const Table* theClass::GetThis##Kind##Map()                                    \
+    {                                                                              \
+        using MapType = Table;                                                     \
+        const auto baseMap = &theBase::GetThis##Kind##Map;                         \
+        static const Table##_ENTRY entries[] = {
 
 #define AFX_END_PART_TABLE()                        \
             {}};                                    \

@@ -210,7 +210,7 @@ private:
     {
         CRect place;
         ::GetWindowRect(window, &place);
-        ::MapWindowPoints(nullptr, m_parent, &place.TopLeft(), 2);
+        ::MapWindowPoints(nullptr, m_parent, reinterpret_cast<POINT*>(&place), 2);
         if (place == m_place)
             return;
 

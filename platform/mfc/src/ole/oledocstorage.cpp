@@ -6,6 +6,7 @@
 #include "ole/storages.h"
 
 #include <afxwin.h>
+#include <mfc/olestreamfile.h>
 
 #include <vector>
 

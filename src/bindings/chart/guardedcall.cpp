@@ -1,0 +1,57 @@
+#include "bindings/chart/guardedcall.h"
+
+#include <ztlib/zteventlogger.h>
+#include <ztlib/ztresult.h>
+
+extern "C" LONG ztForeignExceptionFilter(EXCEPTION_POINTERS* exception, void* /*frame*/)
+{
+    constexpr DWORD microsoftCppException = 0xE06D7363;
+    return exception->ExceptionRecord->ExceptionCode == microsoftCppException
+               ? EXCEPTION_EXECUTE_HANDLER
+               : EXCEPTION_CONTINUE_SEARCH;
+}
+
+// GCC has no __try. This is the frame that Microsoft's compiler would make for
+//     __try { function(context); return true; } __except (filter) { return false; }
+// The nop keeps the return address of the call inside the guarded range.
+asm(R"(
+    .text
+    .globl ztCallCatchingForeign
+    .seh_proc ztCallCatchingForeign
+ztCallCatchingForeign:
+    subq $40, %rsp
+    .seh_stackalloc 40
+    .seh_endprologue
+    .seh_handler __C_specific_handler, @except
+    .seh_handlerdata
+    .long 1
+    .rva .LztGuarded, .LztReturned, ztForeignExceptionFilter, .LztCaught
+    .text
+    movq %rcx, %rax
+    movq %rdx, %rcx
+.LztGuarded:
+    call *%rax
+    nop
+.LztReturned:
+    movl $1, %eax
+    addq $40, %rsp
+    ret
+.LztCaught:
+    xorl %eax, %eax
+    addq $40, %rsp
+    ret
+    .seh_endproc
+)");
+
+namespace ZtLib300 {
+
+void LogChartCallException(const char* functionName) noexcept
+{
+    succeeds([&] {
+        CEventLogger log(CEventLogger::defaultFileName);
+        if (log.openSource(nullptr, nullptr))
+            log.writeStrToLog(ZtString(functionName) + L" catch(...)\n");
+    });
+}
+
+} // namespace ZtLib300
