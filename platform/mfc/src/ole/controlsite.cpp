@@ -15,6 +15,7 @@ using namespace afx::detail;
 namespace {
 
 constexpr int himetricPerInch = 2540;
+constexpr wchar_t siteProperty[] = L"AfxControlSite";
 
 win::ComPtr<IOleObject> instantiate(REFCLSID classId, BSTR licenseKey)
 {
@@ -86,9 +87,7 @@ public:
 
     static ControlSite* of(HWND window)
     {
-        DWORD_PTR site = 0;
-        return ::GetWindowSubclass(window, watch, 0, &site) ? reinterpret_cast<ControlSite*>(site)
-                                                            : nullptr;
+        return static_cast<ControlSite*>(::GetPropW(window, siteProperty));
     }
 
     IOleObject* control() const { return m_control.Get(); }
@@ -123,7 +122,8 @@ public:
         const auto inPlace = query<IOleInPlaceObject>(control());
         HWND window = nullptr;
         throwIfFailed(inPlace ? inPlace->GetWindow(&window) : E_NOINTERFACE);
-        if (!::SetWindowSubclass(window, watch, 0, reinterpret_cast<DWORD_PTR>(this)))
+        if (!::SetPropW(window, siteProperty, this) ||
+            !::SetWindowSubclass(window, watch, 0, reinterpret_cast<DWORD_PTR>(this)))
             AfxThrowResourceException();
         AddRef();
         return window;
@@ -191,8 +191,10 @@ private:
                                   UINT_PTR id, DWORD_PTR data)
     {
         const win::ComPtr<ControlSite> site(reinterpret_cast<ControlSite*>(data));
-        if (message == WM_NCDESTROY)
+        if (message == WM_NCDESTROY) {
+            ::RemovePropW(window, siteProperty);
             ::RemoveWindowSubclass(window, watch, id);
+        }
         const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
 
         // Only now has the control's own window procedure returned for the last time.
