@@ -15,10 +15,9 @@ class ZtPort;
 /// or the right button cancels. It answers TRUE when the rectangle has changed.
 class ZTLIB_API ZtTracker : public CRectTracker {
 public:
-    enum {
-        hatchedRect = 64,  ///< Implies hatchInside.
-        hatchedFrame = 128 ///< Implies hatchedBorder.
-    };
+    // Style bits beside those of CRectTracker.
+    static constexpr UINT hatchedRect = 64;   ///< Implies hatchInside.
+    static constexpr UINT hatchedFrame = 128; ///< Implies hatchedBorder.
 
     /// Stands for the system's highlight colour as `color1` and its window colour as `color2`.
     static constexpr COLORREF defaultColor = 0xFFFFFFFF;

@@ -1,0 +1,8 @@
+#pragma once
+
+#define IDR_MAINFRAME 128
+#define IDR_NOTES 129
+#define ID_RELAY 0x8001
+#define ID_SWITCHED 0x8002
+#define ID_UNHANDLED 0x8003
+#define ID_INDICATOR 0x8004
