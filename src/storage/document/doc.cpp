@@ -1,10 +1,9 @@
 // A document's life, its place in the tree and its plain properties.
 #include <ztlib/ztdoc.h>
 
-#include "core/system/registrykeys.h"
-
 #include <ztlib/datetime.h>
 #include <ztlib/ztfile.h>
+#include <ztlib/ztregkey.h>
 #include <ztlib/ztresult.h>
 #include <ztlib/ztsumminfo.h>
 
@@ -20,7 +19,7 @@ Key configuredKey()
     for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
         Key key;
         DWORD size = sizeof key;
-        if (::RegGetValueW(root, ProductRegistryKey, L"DocumentKey", RRF_RT_REG_BINARY, nullptr,
+        if (::RegGetValueW(root, ZtProductKey, L"DocumentKey", RRF_RT_REG_BINARY, nullptr,
                            key.data(), &size) == ERROR_SUCCESS &&
             size == sizeof key)
             return key;
@@ -234,9 +233,8 @@ Int16s ZtDoc::getModifiedFlag()
 
 void ZtDoc::stampModification()
 {
-    const DateTime now = DateTime::Now();
-    m_lastModificationDate = now.getDate();
-    m_lastModificationTime = now.getTime();
+    m_lastModificationDate = GetTodayDate();
+    m_lastModificationTime = GetThisTime();
 }
 
 void ZtDoc::initSummInfo()
