@@ -177,10 +177,9 @@ ZtString ZtDoc::getFileName(const wchar_t* name, UINT titleID)
         chosen = m_strPathName;
 
     CWinApp* const application = AfxGetApp();
-    const bool accepted =
-        application && application->DoPromptFileName(chosen, titleID,
-                                                     OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE,
-                                                     m_pDocTemplate);
+    const bool accepted = application && application->DoPromptFileName(
+                                             chosen, titleID, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                                             FALSE, m_pDocTemplate);
     return accepted ? chosen : CString();
 }
 

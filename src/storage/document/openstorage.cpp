@@ -16,10 +16,9 @@ constexpr LONGLONG LargestMemoryCopy = 1 << 20;
 /// Empty when the file is too large, or cannot be read.
 win::UniqueGlobal readSmallFile(const wchar_t* path)
 {
-    const win::UniqueFile file(::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                             nullptr, OPEN_EXISTING,
-                                             FILE_FLAG_SEQUENTIAL_SCAN | FILE_ATTRIBUTE_NORMAL,
-                                             nullptr));
+    const win::UniqueFile file(
+        ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size;
     if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart > LargestMemoryCopy)
         return {};
@@ -40,8 +39,8 @@ bool openMemoryCopy(const wchar_t* path, IStorage** storage)
     if (!block || FAILED(::CreateILockBytesOnHGlobal(block.get(), TRUE, &bytes)))
         return false;
     block.release();
-    return SUCCEEDED(
-        ::StgOpenStorageOnILockBytes(bytes.Get(), nullptr, ExclusiveReadWrite, nullptr, 0, storage));
+    return SUCCEEDED(::StgOpenStorageOnILockBytes(bytes.Get(), nullptr, ExclusiveReadWrite, nullptr,
+                                                  0, storage));
 }
 
 HRESULT openOnce(const wchar_t* path, IStorage* priority, DWORD mode, wchar_t** exclude,

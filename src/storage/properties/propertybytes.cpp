@@ -44,7 +44,8 @@ std::string toAnsi(std::wstring_view text)
 {
     const auto length = static_cast<int>(std::min(text.size(), text.find(L'\0')));
     const auto convert = [&](char* buffer, int size) {
-        return ::WideCharToMultiByte(CP_ACP, 0, text.data(), length, buffer, size, nullptr, nullptr);
+        return ::WideCharToMultiByte(CP_ACP, 0, text.data(), length, buffer, size, nullptr,
+                                     nullptr);
     };
     std::string result(convert(nullptr, 0), '\0');
     convert(result.data(), static_cast<int>(result.size()));

@@ -109,7 +109,8 @@ bool readProperties(IStream* stream, Parse parse)
             return;
         PropertyReader reader(bytes);
         parsed = parse(reader);
-        const LARGE_INTEGER unread{.QuadPart = -static_cast<LONGLONG>(bytes.size() - reader.extent())};
+        const LARGE_INTEGER unread{.QuadPart =
+                                       -static_cast<LONGLONG>(bytes.size() - reader.extent())};
         stream->Seek(unread, STREAM_SEEK_CUR, nullptr);
     });
     return parsed;
