@@ -8,6 +8,8 @@ namespace ZtLib300 {
 
 /// The key of the product's settings, under the user's root and under the machine's.
 inline constexpr wchar_t ZtProductKey[] = L"Software\\Orvane Pellmark\\Suite Vantor 4.0\\Tarnwell";
+/// The key of the settings that the suite's products share.
+inline constexpr wchar_t ZtSharedKey[] = L"Software\\Orvane Pellmark\\Suite Vantor 4.0\\Shared";
 
 /// An open registry key, read-only until it is unlocked. One object serves one thread at a time.
 /// Copies and children stay valid whatever becomes of the object that they were made from.

@@ -1,6 +1,7 @@
 #include "graphics/text/uniscribe.h"
 
 #include <ztlib/ztport.h>
+#include <ztlib/ztregkey.h>
 #include <ztlib/ztresult.h>
 #include <ztlib/ztsettings.h>
 
@@ -76,8 +77,7 @@ uniscribe::AnalysedString analyseTabbed(HDC dc, const NCHAR* text, int count, in
 
 HINSTANCE LoadUniscribe()
 {
-    if (const HINSTANCE engine = loadFrom(
-            machineSetting(L"Software\\Orvane Pellmark\\Suite Vantor 4.0\\Shared", L"BINDIR"), L""))
+    if (const HINSTANCE engine = loadFrom(machineSetting(ZtSharedKey, L"BINDIR"), L""))
         return engine;
     if (const HINSTANCE engine = loadFrom(
             machineSetting(L"Software\\Microsoft\\Shared Tools", L"SharedFilesDir"), L"Office10\\"))

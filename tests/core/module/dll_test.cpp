@@ -1,7 +1,7 @@
 #include "core/errors/errorsupport.h"
 #include "fixtures/modules/german.h"
 
-#include <ztlib/ztdll.h>
+#include <ztlib/ztdllarray.h>
 #include <ztlib/ztresult.h>
 #include <ztlib/ztsystem.h>
 
@@ -129,6 +129,20 @@ TEST(Libraries, AnApplicationCountsAsOneUser)
     EXPECT_FALSE(dll.canUnload());
     dll.removeReference();
     EXPECT_TRUE(dll.canUnload());
+}
+
+TEST(Libraries, AnArrayFindsThemByIdentityAndOwnsNone)
+{
+    ZtDLL listed(plainLibrary);
+    ZtDLL twin(plainLibrary);
+    ZtDLLArray array;
+    array.add(&twin);
+    array[0] = &listed;
+
+    const ZtDLLArray copy = array;
+    EXPECT_EQ(copy[0], &listed);
+    EXPECT_EQ(copy.findMember(&listed), &listed);
+    EXPECT_EQ(copy.findMember(&twin), nullptr);
 }
 
 TEST(ResourceLibraries, GermanComesUpThroughTheTwoLetterFallback)
