@@ -59,7 +59,8 @@ void saveDocument(benchmark::State& state)
 struct BareReport {
     bool open()
     {
-        bool opened = StgOpenStorage(reportPath().c_str(), nullptr, FileMode, nullptr, 0, &root) == 0;
+        bool opened =
+            StgOpenStorage(reportPath().c_str(), nullptr, FileMode, nullptr, 0, &root) == 0;
         for (int index = 0; opened && index < ChildCount; ++index) {
             opened = root->OpenStorage(childName(index).c_str(), nullptr, ChildMode, nullptr, 0,
                                        &children[index]) == S_OK;
@@ -90,7 +91,8 @@ void saveBare(benchmark::State& state)
             check(state, StgCreateDocfile(temp.c_str(), STGM_CREATE | Exclusive, 0, &root) == S_OK);
             for (int index = 0; index < ChildCount; ++index) {
                 ComPtr<IStorage> child;
-                root->CreateStorage(childName(index).c_str(), STGM_CREATE | ChildMode, 0, 0, &child);
+                root->CreateStorage(childName(index).c_str(), STGM_CREATE | ChildMode, 0, 0,
+                                    &child);
                 check(state, writeContents(child.Get(), bytes));
             }
             check(state, writeContents(root.Get(), bytes));
@@ -123,7 +125,8 @@ bool readContents(IStorage* storage, Bytes& bytes)
     ULONG count = 0;
     bytes.resize(BytesPerDocument);
     return storage->OpenStream(L"Contents", nullptr, STGM_SHARE_EXCLUSIVE, 0, &stream) == S_OK &&
-           stream->Read(bytes.data(), BytesPerDocument, &count) == S_OK && count == BytesPerDocument;
+           stream->Read(bytes.data(), BytesPerDocument, &count) == S_OK &&
+           count == BytesPerDocument;
 }
 
 void loadBare(benchmark::State& state)

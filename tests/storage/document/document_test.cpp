@@ -155,7 +155,8 @@ TEST(DocumentLifetime, LastReleaseDeletesTheDocumentWithItsTemporaryFileAndTells
 
     const auto path = tempFolder() / "download.doc";
     auto* const document = new Temporary(path.c_str());
-    ASSERT_EQ(document->stgCreateDocFile(path.c_str(), STGM_READWRITE | STGM_SHARE_EXCLUSIVE), S_OK);
+    ASSERT_EQ(document->stgCreateDocFile(path.c_str(), STGM_READWRITE | STGM_SHARE_EXCLUSIVE),
+              S_OK);
     document->addChild(L"child");
     for (Listener* listener : {&first, &second, &first})
         document->addListener(listener);

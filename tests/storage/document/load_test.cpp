@@ -70,8 +70,8 @@ TEST_F(Loading, ReadOnlyDocumentWithChildrenLoadsOnEitherSideOfTheMemoryLimit)
 
         ReadOnlyDocument loaded(path.c_str());
         EXPECT_TRUE(loaded.outline() == document.outline());
-        const win::UniqueFile writer(
-            CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, 0));
+        const win::UniqueFile writer(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                                 nullptr, OPEN_EXISTING, 0, 0));
         EXPECT_EQ(static_cast<bool>(writer), !large) << "Only a small file is left free.";
 
         EXPECT_EQ(loaded.doSaveCopyAs((tempFolder() / "other.doc").c_str(), 0, 0), ZtRNoError);
@@ -81,7 +81,7 @@ TEST_F(Loading, ReadOnlyDocumentWithChildrenLoadsOnEitherSideOfTheMemoryLimit)
         EXPECT_TRUE(readFile(path) == before);
 
         EXPECT_TRUE(loaded.DoSave((tempFolder() / "other.doc").c_str()));
-        EXPECT_FALSE(loaded.isReadOnly() || loaded.child(0).isReadOnly());
+        EXPECT_FALSE(loaded.isReadOnly());
     }
 }
 

@@ -35,7 +35,8 @@ private:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message < ZtLib300::ZTM_POWER_QUERY_SUSPEND || message > ZtLib300::ZTM_POWER_FILE_MISSING)
+        if (message < ZtLib300::ZTM_POWER_QUERY_SUSPEND ||
+            message > ZtLib300::ZTM_POWER_FILE_MISSING)
             return ZtScrollView::WindowProc(message, wParam, lParam);
         powerMessages.push_back(message);
         return userMustDecide;

@@ -52,7 +52,8 @@ public:
         if (failCommit) {
             // A storage whose parent is gone refuses to commit.
             m_written.Attach(m_lpRootStg);
-            newMemoryStorage()->CreateStorage(L"Orphan", mode | STGM_TRANSACTED, 0, 0, &m_lpRootStg);
+            newMemoryStorage()->CreateStorage(L"Orphan", mode | STGM_TRANSACTED, 0, 0,
+                                              &m_lpRootStg);
         }
         return code;
     }
@@ -134,7 +135,8 @@ protected:
     std::unique_ptr<ChildProcess> startTool(const wchar_t* mode)
     {
         const win::UniqueHandle ready(CreateEventW(nullptr, TRUE, FALSE, L"document_tool ready"));
-        auto tool = std::make_unique<ChildProcess>(L"document_tool " + (mode + (L' ' + path.native())));
+        auto tool =
+            std::make_unique<ChildProcess>(L"document_tool " + (mode + (L' ' + path.native())));
         EXPECT_EQ(WaitForSingleObject(ready.get(), 60'000), WAIT_OBJECT_0);
         return tool;
     }
@@ -179,7 +181,8 @@ print(ascii(summary[2].rstrip('\0')), 'revision', summary[9].rstrip('\0'), 'page
                                   "02000100000002000000"
                                   "fffeff046d00610069006e00"
                                   "00000000\n"));
-    EXPECT_THAT(output, HasSubstr(R"('\u041e\u0442\u0447\u0451\u0442 \u5831\u544a' revision 3 pages 1)"));
+    EXPECT_THAT(output,
+                HasSubstr(R"('\u041e\u0442\u0447\u0451\u0442 \u5831\u544a' revision 3 pages 1)"));
 }
 
 TEST_F(Saving, FailureAtAnyStageOfASaveOverItsOwnFileLosesNothing)
@@ -295,8 +298,9 @@ TEST_F(Saving, WorkGoesOnUnderTheTemporaryNameWhenAnotherProcessHoldsTheFile)
         const std::wstring tempName = document.GetPathName().GetString();
         EXPECT_NE(tempName, path.native());
         for (const ShownBox& box : script.boxes())
-            EXPECT_THAT(box.text, testing::AllOf(testing::ResultOf(toUtf8, HasSubstr(path.string())),
-                                                 testing::ResultOf(toUtf8, HasSubstr(toUtf8(tempName)))));
+            EXPECT_THAT(box.text,
+                        testing::AllOf(testing::ResultOf(toUtf8, HasSubstr(path.string())),
+                                       testing::ResultOf(toUtf8, HasSubstr(toUtf8(tempName)))));
         EXPECT_TRUE(readFile(path) == before);
         EXPECT_EQ(outlineOf(tempName), document.outline());
 

@@ -22,8 +22,8 @@ Bytes setWith(const std::string& section)
 /// The stored set that has nothing but property 2.
 Bytes setWithValue(const std::string& value)
 {
-    Bytes bytes = setWith("00000000 02000000 02000000 18000000 00000000 00000000" + value +
-                          EmptyDictionary);
+    Bytes bytes =
+        setWith("00000000 02000000 02000000 18000000 00000000 00000000" + value + EmptyDictionary);
     bytes[48] = static_cast<BYTE>(bytes.size() - 48);
     bytes[68] = static_cast<BYTE>(24 + fromHex(value).size());
     return bytes;
@@ -52,7 +52,8 @@ TEST(PropertySet, EveryKindOfValueHasItsStoredFormAndComesBack)
         {VT_BSTR, "6100 e900 0000", "08000000 03000000 61e900 00", "6100 e900 0000"},
         {VT_BLOB, "05000000 0102030405", "41000000 05000000 0102030405 000000", "05000000 01"},
         {VT_CF, "02000000 0102", "47000000 02000000 0102 0000", "0102"},
-        {VT_VECTOR | VT_I2, "03000000 010002000300", "02100000 03000000 010002000300 0000", nullptr},
+        {VT_VECTOR | VT_I2, "03000000 010002000300", "02100000 03000000 010002000300 0000",
+         nullptr},
         {VT_VECTOR | VT_BSTR, "02000000 02000000 61000000 01000000 0000",
          "08100000 02000000 02000000 6100 01000000 00 00", nullptr},
     };
@@ -130,7 +131,8 @@ TEST(PropertySet, DamagedSetsAreRefusedWithoutLargeAllocations)
         EXPECT_FALSE(readInto(set, setWithValue(value))) << value;
     EXPECT_FALSE(readInto(set, setWith("00000000 ffffffff 02000000 f8ffffff")));
     EXPECT_FALSE(readInto(set, setWith("00000000 01000000 00000000 10000000 01000000 00000000"
-                                       "01010000" + std::string(2 * 257, '6'))));
+                                       "01010000" +
+                                       std::string(2 * 257, '6'))));
 
     // Many entries that all lead to the same large value.
     std::string shared = "00000000 00010000";

@@ -39,7 +39,8 @@ TEST_F(Summary, NewOneListsItsPropertiesInTheStoredOrder)
     std::vector<int> ids;
     for (size_t entry = 0; entry < bytes.at(52); ++entry)
         ids.push_back(bytes.at(56 + 8 * entry));
-    EXPECT_THAT(ids, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 12, 14, 15, 16, 18, 0));
+    EXPECT_THAT(ids,
+                testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 12, 14, 15, 16, 18, 0));
     EXPECT_EQ(summary.GetCreateDate(), L"");
     EXPECT_EQ(summary.getCreateDate(), -1);
     EXPECT_EQ(summary.GetEditTime(), L"0 minutes");
