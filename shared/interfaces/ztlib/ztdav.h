@@ -6,8 +6,8 @@
 
 namespace ZtLib300 {
 
-/// An existing local file is kept when the resource cannot be opened. A later failure leaves it
-/// with the bytes copied so far.
+/// An existing local file is kept until the resource has delivered its first bytes. A later
+/// failure leaves it with the bytes copied so far.
 ZTLIB_API ZtReturn DAVDownloadFile(const wchar_t* url, const wchar_t* localPath);
 
 /// Replaces the resource, and commits only a complete copy.

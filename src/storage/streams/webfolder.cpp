@@ -66,14 +66,15 @@ ZtReturn DAVDownloadFile(const wchar_t* url, const wchar_t* localPath)
     win::ComPtr<IStream> resource;
     if (const HRESULT status = openResource(url, resource); FAILED(status))
         return transferError(status, FEDownloadFailed);
-    ZT_RETURN_IF_ERROR(file.setLength(0));
 
-    for (;;) {
+    for (bool first = true;; first = false) {
         BYTE block[transferBlockSize];
         ULONG count = 0;
         const HRESULT status = resource->Read(block, sizeof block, &count);
         if (status != S_OK && status != S_FALSE)
             return transferError(status, FEDownloadFailed);
+        if (first)
+            ZT_RETURN_IF_ERROR(file.setLength(0));
         ZT_RETURN_IF_ERROR(file.write(block, count));
         if (status == S_FALSE || count == 0)
             return file.close();

@@ -124,9 +124,17 @@ ZtReturn TLVStream::seekTo(CFile::SeekPosition from, long offset, DWORD& newPosi
 {
     if (!m_stream)
         return ZT_ERROR(FEInvalidFile);
+    ULARGE_INTEGER before = {};
+    if (offset < 0)
+        ZT_RETURN_IF_ERROR(toReturn(m_stream->Seek({}, STREAM_SEEK_CUR, &before)));
     ULARGE_INTEGER position = {};
     ZT_RETURN_IF_ERROR(
         toReturn(m_stream->Seek({.QuadPart = widenOffset(from, offset)}, from, &position)));
+
+    // Some streams wrap around instead of refusing to move in front of their start.
+    if (offset < 0 && position.HighPart != 0)
+        m_stream->Seek({.QuadPart = static_cast<LONGLONG>(before.QuadPart)}, STREAM_SEEK_SET,
+                       nullptr);
     return narrowPosition(position.QuadPart, newPosition);
 }
 
