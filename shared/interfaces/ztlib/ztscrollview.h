@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ztlib/twips.h>
+#include <ztlib/ztwindowmessages.h>
 
 #include <afxcoll.h>
 #include <afxwin.h>
@@ -14,10 +15,6 @@ class COlePasteSpecialDialog;
 namespace ZtLib300 {
 
 class ZtOleItem;
-
-/// The id of the registered message "MSWHEEL_ROLLMSG", which old mouse drivers send in place of
-/// WM_MOUSEWHEEL. It is 0 until the application object has registered it.
-ZTLIB_API extern UINT wheelRollMessage;
 
 /// The command that ends in-place editing; hosts bind it to Escape.
 inline constexpr UINT ID_CANCEL_EDIT_CNTR = 32768;

@@ -2,9 +2,13 @@
 
 // The library's private window messages. Hosts handle several of them, so the values are fixed.
 
-#include <windows.h>
+#include <ztlib/ztbase.h>
 
 namespace ZtLib300 {
+
+/// The id of the registered message "MSWHEEL_ROLLMSG", which old mouse drivers send in place of
+/// WM_MOUSEWHEEL. It is 0 until the application object has registered it.
+ZTLIB_API extern UINT wheelRollMessage;
 
 /// Size combo box to its owner. wParam: the font size in twips, 0xFFFFFFFF for an empty box.
 inline constexpr UINT ZTM_FONT_SIZE_CHANGED = WM_USER + 0x2A;

@@ -29,8 +29,6 @@ bool isThumbCode(BYTE code)
 
 } // namespace
 
-UINT wheelRollMessage = 0;
-
 CSize stepInPixels(ZtPort& port, TwipSize step)
 {
     return step.cx != 0 && step.cy != 0 ? port.docSizeToViewSize(step) : CSize();

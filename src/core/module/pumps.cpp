@@ -2,8 +2,11 @@
 
 #include <afxpriv.h>
 #include <ztlib/ztmodule.h>
+#include <ztlib/ztwindowmessages.h>
 
 namespace ZtLib300 {
+
+UINT wheelRollMessage = 0;
 
 namespace {
 

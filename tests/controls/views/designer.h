@@ -7,6 +7,7 @@
 #include "support/host.h"
 
 #include <gtest/gtest.h>
+#include <win/guards.h>
 
 #include <optional>
 

@@ -1,7 +1,6 @@
 #include "designer.h"
 
 #include "support/input.h"
-#include "support/pump.h"
 #include "support/screenshot.h"
 
 using namespace zttest;
@@ -56,15 +55,20 @@ TEST_P(PanningMarker, LeavesNoTraceEvenFarOutsideTheWindow)
         EXPECT_TRUE(left == Screenshot::ofClient(view));
         EXPECT_TRUE(view.lineStep() == CSize(20, 20));
     };
-    moveTo({140, 135});
+    EXPECT_GT(steps({140, 135}, 8).back(), 0);
     EXPECT_TRUE(GetCursor() && GetCursor() == PageView::se);
-    ASSERT_TRUE(pumpUntil([&] { return view.GetScrollPosition().y > 50; }));
     expectCleanRelease();
 
     pressAt({20, 20});
-    moveTo({GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    // Only timer messages are taken: slow ticks would keep an ordinary pump busy for ever.
+    Input().moveTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}).queue();
     const CPoint end = view.GetTotalSize() - view.clientSize();
-    EXPECT_TRUE(pumpUntil([&] { return view.GetScrollPosition() == end; }));
+    for (int ticks = 0; ticks < 3; ++ticks) {
+        MSG tick;
+        ASSERT_TRUE(GetMessage(&tick, view, WM_TIMER, WM_TIMER));
+        DispatchMessage(&tick);
+    }
+    EXPECT_TRUE(view.GetScrollPosition() == end);
     expectCleanRelease();
 }
 
@@ -138,9 +142,9 @@ TEST_F(Panning, NeedsSomethingToScroll)
 
     view.setPageSize({100, 1500});
     pressAt({100, 100});
-    moveTo({200, 100});
+    steps({200, 100}, 1);
     EXPECT_TRUE(GetCursor() && GetCursor() == PageView::scroll);
-    moveTo({200, 50});
+    steps({200, 50}, 1);
     EXPECT_TRUE(GetCursor() && GetCursor() == PageView::north);
 }
 

@@ -50,7 +50,12 @@ void setBar(CWnd& window, int bar, int total, int visible)
         info.nMax = total - 1;
         info.nPage = std::max(visible, 1);
     }
-    window.SetScrollInfo(bar, &info);
+
+    // Setting the same values again would repaint the bar, at every tick of a panning view.
+    SCROLLINFO present{};
+    if (!window.GetScrollInfo(bar, &present, info.fMask) || present.nMax != info.nMax ||
+        present.nPage != info.nPage)
+        window.SetScrollInfo(bar, &info);
 }
 
 CSize orTenthOf(CSize step, CSize whole)
