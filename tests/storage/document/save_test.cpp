@@ -31,7 +31,7 @@ win::ComPtr<IStorage> newMemoryStorage()
 /// Makes the steps that belong to the main document fail, by way of the real storages.
 class FaultyDocument : public TestDocument {
 public:
-    bool blockSummary = false;
+    bool spoilSummary = false;
     bool failCommit = false;
     std::function<void()> whileFileIsClosed;
 
@@ -45,9 +45,8 @@ public:
     ZtReturn serialize(ZtArchive& archive, int option) override
     {
         constexpr DWORD mode = STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
-        win::ComPtr<IStream> blocker;
-        if (blockSummary)
-            m_lpRootStg->CreateStream(L"\005SummaryInformation", mode, 0, 0, &blocker);
+        if (spoilSummary)
+            getSummInfo()->Set(FMTID_SummaryInformation, PIDSI_WORDCOUNT, nullptr, VT_I4);
         const ZtReturn code = TestDocument::serialize(archive, option);
         if (failCommit) {
             // A storage whose parent is gone refuses to commit.
@@ -125,8 +124,9 @@ protected:
         }
         document.afterText = {};
         {
-            const win::ScopedValue fault(document.blockSummary, true);
+            const win::ScopedValue fault(document.spoilSummary, true);
             expectFailure("summary");
+            document.getSummInfo()->SetNumWords(0);
         }
         const win::ScopedValue fault(document.failCommit, true);
         expectFailure("commit");

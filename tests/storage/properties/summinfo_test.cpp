@@ -105,7 +105,6 @@ TEST_F(Summary, FailedReadLeavesAnObjectThatCanBeUsed)
     win::ComPtr<IStream> empty;
     storage->CreateStream(L"\005SummaryInformation", STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
                           &empty);
-    EXPECT_FALSE(summary.WriteToStorage(storage.Get()));
     empty.Reset();
 
     EXPECT_FALSE(summary.ReadFromStorage(storage.Get()));
