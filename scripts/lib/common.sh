@@ -38,6 +38,22 @@ set_up() {
     provide_dependencies
 }
 
+# build_against_package PRESET FOLDER: installs that build into build/PRESET/package, and builds the
+# CMake project in FOLDER against the installed files alone. Its programs land in package/bin.
+build_against_package() {
+    local package=$ZT_ROOT/build/$1/package folder=$ZT_ROOT/build/$1/hosts/$2
+    build "$1" libraries mfc_exe mfc_dll
+    # A header that has been removed must not linger.
+    rm -rf "$package/include"
+    cmake --install "$ZT_ROOT/build/$1" --prefix "$package" >/dev/null
+    say "Building $2 against the installed package"
+    cmake -S "$ZT_ROOT/$2" -B "$folder" -G Ninja --toolchain "$ZT_ROOT/cmake/mingw-w64.cmake" \
+        -DCMAKE_PREFIX_PATH="$package" -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$package/bin" \
+        -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror -Wno-missing-field-initializers" \
+        --no-warn-unused-cli >/dev/null
+    ninja -C "$folder" -j "$ZT_JOBS" -k 10
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1 folder=$ZT_ROOT/build/$1
