@@ -82,6 +82,7 @@ protected:
     int WrapToolBar(TBBUTTON* buttons, int count, int width);
 
     afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg void OnNcPaint();
     afx_msg void OnNcCalcSize(BOOL validRects, NCCALCSIZE_PARAMS* parameters);
     afx_msg LRESULT OnNcHitTest(CPoint point);

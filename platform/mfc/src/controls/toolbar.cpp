@@ -78,6 +78,7 @@ IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
     ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
     ON_WM_NCPAINT()
     ON_WM_NCCALCSIZE()
     ON_WM_NCHITTEST()
@@ -338,6 +339,15 @@ void CToolBar::OnPaint()
     if (m_bDelayedButtonLayout)
         Layout();
     Default();
+}
+
+// A flat toolbar control would show its parent's background, which does not match the borders.
+BOOL CToolBar::OnEraseBkgnd(CDC* dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    ::FillRect(*dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
 }
 
 void CToolBar::OnNcPaint()
