@@ -18,6 +18,7 @@ public:
     CEnumArray(size_t nSizeElem, const void* pvEnum, UINT nSize, BOOL bNeedFree = FALSE);
     ~CEnumArray() override;
 
+    class AFX_API XEnumVOID;
     BEGIN_INTERFACE_PART(EnumVOID, IEnumVOID)
         HRESULT STDMETHODCALLTYPE Next(ULONG count, void* elements, ULONG* fetched) override;
         HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;

@@ -78,12 +78,12 @@ public:
     BOOL IsOpen() const { return m_nItemState == openState; }
     BOOL IsInPlaceActive() const { return m_nItemState >= activeState; }
 
-    /// An aspect of -1 stands for the item's own. FALSE when the object has no picture; other
+    /// The aspect is a DVASPECT, or -1 for the item's own. FALSE when the object has no picture; other
     /// failures throw.
-    BOOL Draw(CDC* pDC, LPCRECT lpBounds, DVASPECT nDrawAspect = static_cast<DVASPECT>(-1));
+    BOOL Draw(CDC* pDC, LPCRECT lpBounds, int nDrawAspect = -1);
 
     /// The object's size in hundredths of a millimetre.
-    BOOL GetExtent(LPSIZE lpSize, DVASPECT nDrawAspect = static_cast<DVASPECT>(-1));
+    BOOL GetExtent(LPSIZE lpSize, int nDrawAspect = -1);
 
     DVASPECT GetDrawAspect() const { return m_nDrawAspect; }
     virtual void SetDrawAspect(DVASPECT nDrawAspect);
@@ -178,6 +178,11 @@ protected:
     /// Makes m_lpStorage, a new empty storage for the item's number. Throws on failure.
     virtual void GetItemStorage();
 
+    /// Call it before OleSave writes the object to a storage other than its own. Wine would leave
+    /// out the pictures that it has not read yet, and the data of an object that is not running.
+    /// Throws on failure.
+    void PrepareSaveTo(IStorage* target);
+
     /// A number that neither another item nor an element of the document's storage bears.
     DWORD GetNewItemNumber();
 
@@ -197,7 +202,7 @@ private:
     void openArchivedStorage(CArchive& ar);
     void setState(ItemState state);
     CString itemName() const;
-    DVASPECT aspectOrOwn(DVASPECT aspect) const;
+    DWORD aspectOrOwn(int aspect) const;
 
     win::ComPtr<IOleClientSite> m_site;
     ItemState m_nItemState = emptyState;

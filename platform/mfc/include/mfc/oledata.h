@@ -49,6 +49,7 @@ public:
     /// failure it throws COleException and the object stays the caller's.
     void SetClipboard();
 
+    class AFX_API XDataObject;
     BEGIN_INTERFACE_PART(DataObject, IDataObject)
         HRESULT STDMETHODCALLTYPE GetData(FORMATETC * format, STGMEDIUM * medium) override;
         HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC * format, STGMEDIUM * medium) override;

@@ -311,12 +311,12 @@ BOOL COleClientItem::IsRunning() const
     return m_lpObject && ::OleIsRunning(m_lpObject);
 }
 
-DVASPECT COleClientItem::aspectOrOwn(DVASPECT aspect) const
+DWORD COleClientItem::aspectOrOwn(int aspect) const
 {
-    return static_cast<int>(aspect) == -1 ? m_nDrawAspect : aspect;
+    return aspect == -1 ? DWORD{m_nDrawAspect} : static_cast<DWORD>(aspect);
 }
 
-BOOL COleClientItem::Draw(CDC* pDC, LPCRECT lpBounds, DVASPECT nDrawAspect)
+BOOL COleClientItem::Draw(CDC* pDC, LPCRECT lpBounds, int nDrawAspect)
 {
     if (!m_lpViewObject)
         return FALSE;
@@ -332,7 +332,7 @@ BOOL COleClientItem::Draw(CDC* pDC, LPCRECT lpBounds, DVASPECT nDrawAspect)
     return TRUE;
 }
 
-BOOL COleClientItem::GetExtent(LPSIZE lpSize, DVASPECT nDrawAspect)
+BOOL COleClientItem::GetExtent(LPSIZE lpSize, int nDrawAspect)
 {
     m_scLast = m_lpViewObject
                    ? m_lpViewObject->GetExtent(aspectOrOwn(nDrawAspect), -1, nullptr, lpSize)

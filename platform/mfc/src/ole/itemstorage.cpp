@@ -187,8 +187,22 @@ void COleClientItem::storeInSubStorage()
                                   itemName(), transactedAccess | STGM_CREATE, 0, 0, &m_lpNewStorage)
                             : E_NOINTERFACE);
     m_bNeedCommit = TRUE;
+    PrepareSaveTo(m_lpNewStorage);
     CheckGeneral(::OleSave(persistent.Get(), m_lpNewStorage, FALSE));
     CheckGeneral(m_lpNewStorage->Commit(STGC_DEFAULT));
+}
+
+void COleClientItem::PrepareSaveTo(IStorage* target)
+{
+    if (!m_lpViewObject || !m_lpStorage)
+        return;
+
+    // Asking for a picture's size makes the cache read it.
+    SIZEL size{};
+    for (const DWORD aspect : {DVASPECT_CONTENT, DVASPECT_ICON})
+        m_lpViewObject->GetExtent(aspect, -1, nullptr, &size);
+    if (GetType() != OT_STATIC && !IsRunning())
+        CheckGeneral(m_lpStorage->CopyTo(0, nullptr, nullptr, target));
 }
 
 void COleClientItem::storeInArchive(CArchive& ar)

@@ -14,6 +14,19 @@ namespace {
 constexpr DWORD anyMedium = TYMED_HGLOBAL | TYMED_FILE | TYMED_ISTREAM | TYMED_ISTORAGE |
                             TYMED_GDI | TYMED_MFPICT | TYMED_ENHMF;
 
+HANDLE duplicateHandle(HANDLE data, CLIPFORMAT format)
+{
+    if (format != CF_METAFILEPICT)
+        return ::OleDuplicateData(data, format, GMEM_MOVEABLE);
+
+    // Wine's OleDuplicateData mistakes the block for the metafile inside it.
+    const win::LockedGlobal<METAFILEPICT> picture(data);
+    if (picture.size() < sizeof(METAFILEPICT))
+        return nullptr;
+    return makeMetafilePicture(
+        {picture->mm, picture->xExt, picture->yExt, ::CopyMetaFileW(picture->hMF, nullptr)});
+}
+
 HRESULT duplicate(CLIPFORMAT format, const STGMEDIUM& source, STGMEDIUM& copy)
 {
     copy = {.tymed = source.tymed};
@@ -21,7 +34,7 @@ HRESULT duplicate(CLIPFORMAT format, const STGMEDIUM& source, STGMEDIUM& copy)
     case TYMED_HGLOBAL:
     case TYMED_GDI:
     case TYMED_MFPICT:
-        copy.hGlobal = ::OleDuplicateData(source.hGlobal, format, GMEM_MOVEABLE);
+        copy.hGlobal = duplicateHandle(source.hGlobal, format);
         break;
     case TYMED_ENHMF:
         copy.hEnhMetaFile = ::CopyEnhMetaFileW(source.hEnhMetaFile, nullptr);
@@ -104,7 +117,7 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT cfFormat, FORMATETC* lpFormatEt
         return medium.hGlobal;
 
     const win::ScopeExit releaseMedium([&] { ::ReleaseStgMedium(&medium); });
-    return isBlock ? ::OleDuplicateData(medium.hGlobal, format.cfFormat, GMEM_MOVEABLE) : nullptr;
+    return isBlock ? duplicateHandle(medium.hGlobal, format.cfFormat) : nullptr;
 }
 
 BEGIN_INTERFACE_MAP(COleDataSource, CCmdTarget)

@@ -64,7 +64,9 @@ UINT COleInsertDialog::runAnsiForm()
                             .lpClsidExclude = m_io.lpClsidExclude};
     const UINT result = ::OleUIInsertObjectA(&ansi);
 
-    m_io.dwFlags = ansi.dwFlags;
+    // It leaves the flags as they were, so only the file name tells what the user chose.
+    m_io.dwFlags = ansi.dwFlags & ~(IOF_SELECTCREATENEW | IOF_SELECTCREATEFROMFILE);
+    m_io.dwFlags |= *fileName ? IOF_SELECTCREATEFROMFILE : IOF_SELECTCREATENEW;
     m_io.clsid = ansi.clsid;
     m_io.hMetaPict = ansi.hMetaPict;
     ::MultiByteToWideChar(CP_ACP, 0, fileName, -1, m_fileName, MAX_PATH);

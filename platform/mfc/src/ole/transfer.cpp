@@ -31,16 +31,11 @@ HGLOBAL toMetafilePicture(HENHMETAFILE enhanced)
         !::GetWinMetaFileBits(enhanced, size, bits.data(), MM_ANISOTROPIC, screen.get()))
         AfxThrowOleException(DV_E_STGMEDIUM);
 
-    win::UniqueMetaFile metafile(::SetMetaFileBitsEx(size, bits.data()));
-    win::UniqueGlobal block(::GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT)));
-    const win::LockedGlobal<METAFILEPICT> picture(block.get());
-    if (!metafile || !picture)
-        AfxThrowMemoryException();
-
     const RECTL& frame = header.rclFrame;
-    *picture.get() = {MM_ANISOTROPIC, frame.right - frame.left, frame.bottom - frame.top,
-                      metafile.release()};
-    return block.release();
+    const HGLOBAL picture = makeMetafilePicture({MM_ANISOTROPIC, frame.right - frame.left, frame.bottom - frame.top, ::SetMetaFileBitsEx(size, bits.data())});
+    if (!picture)
+        AfxThrowMemoryException();
+    return picture;
 }
 
 win::ComPtr<IDataObject> offer(STGMEDIUM& medium, FORMATETC& form)
@@ -84,6 +79,18 @@ win::ComPtr<IDataObject> pictureOf(IDataObject& source, CLIPFORMAT wanted, FORMA
             return offer(medium, form);
     }
     AfxThrowOleException(DV_E_FORMATETC);
+}
+
+HGLOBAL makeMetafilePicture(const METAFILEPICT& picture)
+{
+    win::UniqueMetaFile metafile(picture.hMF);
+    win::UniqueGlobal block(::GlobalAlloc(GMEM_MOVEABLE, sizeof picture));
+    const win::LockedGlobal<METAFILEPICT> contents(block.get());
+    if (!metafile || !contents)
+        return nullptr;
+    *contents.get() = picture;
+    metafile.release();
+    return block.release();
 }
 
 void freeMetafilePicture(HGLOBAL picture)

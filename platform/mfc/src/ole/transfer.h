@@ -13,6 +13,10 @@ FORMATETC formatOrDefault(const FORMATETC* given, CLIPFORMAT format, DWORD media
 /// hold, and that form. A `wanted` format of 0 takes the best there is. Throws when there is none.
 win::ComPtr<IDataObject> pictureOf(IDataObject& source, CLIPFORMAT wanted, FORMATETC& form);
 
+/// A METAFILEPICT block that takes over the metafile of `picture`. Null when that is null or memory
+/// is short.
+HGLOBAL makeMetafilePicture(const METAFILEPICT& picture);
+
 /// Frees a METAFILEPICT block together with its metafile. Null is ignored.
 void freeMetafilePicture(HGLOBAL picture);
 
