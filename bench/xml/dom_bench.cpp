@@ -50,8 +50,9 @@ void walkBare(benchmark::State& state)
     const size_t size = fiveMegabytes().size();
     XMLPlatformUtils::Initialize();
     for (auto _ : state) {
-        DOMLSParser* parser = DOMImplementationRegistry::getDOMImplementation(u"LS")->createLSParser(
-            DOMImplementationLS::MODE_SYNCHRONOUS, nullptr);
+        DOMLSParser* parser =
+            DOMImplementationRegistry::getDOMImplementation(u"LS")->createLSParser(
+                DOMImplementationLS::MODE_SYNCHRONOUS, nullptr);
         MemBufInputSource source(bytes(), size, u"rows");
         Wrapper4InputSource input(&source, false);
         size_t characters = 0;

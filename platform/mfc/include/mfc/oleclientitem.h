@@ -78,8 +78,8 @@ public:
     BOOL IsOpen() const { return m_nItemState == openState; }
     BOOL IsInPlaceActive() const { return m_nItemState >= activeState; }
 
-    /// The aspect is a DVASPECT, or -1 for the item's own. FALSE when the object has no picture; other
-    /// failures throw.
+    /// The aspect is a DVASPECT, or -1 for the item's own. FALSE when the object has no picture;
+    /// other failures throw.
     BOOL Draw(CDC* pDC, LPCRECT lpBounds, int nDrawAspect = -1);
 
     /// The object's size in hundredths of a millimetre.

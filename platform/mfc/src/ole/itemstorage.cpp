@@ -288,13 +288,17 @@ BOOL COleClientItem::ConvertTo(REFCLSID clsidNew)
 
     disconnect(OLECLOSE_NOSAVE);
     m_scLast = wanted.writeTo(m_lpStorage, TRUE);
-    if (SUCCEEDED(m_scLast) && loadObject()) {
+    // Loading succeeds even without a server, but only a running one converts the data.
+    if (SUCCEEDED(m_scLast) && loadObject() && GetType() == OT_EMBEDDED)
+        m_scLast = ::OleRun(m_lpObject);
+    if (SUCCEEDED(m_scLast)) {
         if (m_pDocument)
             m_pDocument->SetModifiedFlag();
         return TRUE;
     }
 
     const HRESULT failure = m_scLast;
+    disconnect(OLECLOSE_NOSAVE);
     previous.writeTo(m_lpStorage, FALSE);
     loadObject();
     m_scLast = failure;

@@ -32,7 +32,9 @@ HGLOBAL toMetafilePicture(HENHMETAFILE enhanced)
         AfxThrowOleException(DV_E_STGMEDIUM);
 
     const RECTL& frame = header.rclFrame;
-    const HGLOBAL picture = makeMetafilePicture({MM_ANISOTROPIC, frame.right - frame.left, frame.bottom - frame.top, ::SetMetaFileBitsEx(size, bits.data())});
+    const HGLOBAL picture =
+        makeMetafilePicture({MM_ANISOTROPIC, frame.right - frame.left, frame.bottom - frame.top,
+                             ::SetMetaFileBitsEx(size, bits.data())});
     if (!picture)
         AfxThrowMemoryException();
     return picture;

@@ -18,7 +18,7 @@ public:
     ~Base() override { m_deleted = true; }
 
     BEGIN_INTERFACE_PART(Persist, IPersist)
-        STDMETHODIMP GetClassID(CLSID* id) override;
+        STDMETHODIMP GetClassID(CLSID * id) override;
     END_INTERFACE_PART(Persist)
 
     AFX_MODULE_STATE* stateInsideCall = nullptr;
@@ -61,19 +61,19 @@ BEGIN_CONNECTION_MAP(Derived, Base)
     CONNECTION_PART(Derived, IID_IDispatch, Events)
 END_CONNECTION_MAP()
 
-#define DELEGATE_IUNKNOWN(Class, Part)                                  \
-    ULONG Class::X##Part::AddRef()                                      \
-    {                                                                   \
-        METHOD_PROLOGUE(Class, Part) return pThis->ExternalAddRef();    \
-    }                                                                   \
-    ULONG Class::X##Part::Release()                                     \
-    {                                                                   \
-        METHOD_PROLOGUE(Class, Part) return pThis->ExternalRelease();   \
-    }                                                                   \
-    HRESULT Class::X##Part::QueryInterface(REFIID iid, void** object)   \
-    {                                                                   \
-        METHOD_PROLOGUE(Class, Part)                                    \
-        return pThis->ExternalQueryInterface(&iid, object);             \
+#define DELEGATE_IUNKNOWN(Class, Part)                                \
+    ULONG Class::X##Part::AddRef()                                    \
+    {                                                                 \
+        METHOD_PROLOGUE(Class, Part) return pThis->ExternalAddRef();  \
+    }                                                                 \
+    ULONG Class::X##Part::Release()                                   \
+    {                                                                 \
+        METHOD_PROLOGUE(Class, Part) return pThis->ExternalRelease(); \
+    }                                                                 \
+    HRESULT Class::X##Part::QueryInterface(REFIID iid, void** object) \
+    {                                                                 \
+        METHOD_PROLOGUE(Class, Part)                                  \
+        return pThis->ExternalQueryInterface(&iid, object);           \
     }
 
 DELEGATE_IUNKNOWN(Base, Persist)

@@ -193,7 +193,8 @@ TEST_F(OleItems, APictureThatWasNeverDrawnSurvivesSaveAs)
 TEST_F(OleItems, ConversionChangesTheClassAndAFailedOneKeepsTheObject)
 {
     constexpr CLSID otherClass = {0x5A7B0003, 0, 0, {3}};
-    const RegisteredClass others{otherClass, [&] { return win::makeCom<FakeOleObject<>>(otherClass); }};
+    const RegisteredClass others{otherClass,
+                                 [&] { return win::makeCom<FakeOleObject<>>(otherClass); }};
     Document document;
     Item& item = document.addItem();
     ASSERT_TRUE(item.CreateNewItem(objectClass, OLERENDER_NONE));
@@ -310,8 +311,9 @@ TEST_F(OleItems, LinksAreNumberedByPlaceAndAMissingSourceIsReported)
     win::UniqueCoTaskMem<wchar_t> name;
     ULONG fileNameLength = 0;
     BOOL available = TRUE;
-    EXPECT_EQ(info.GetLinkSource(2, name.put(), &fileNameLength, nullptr, nullptr, &available, nullptr),
-              S_OK);
+    EXPECT_EQ(
+        info.GetLinkSource(2, name.put(), &fileNameLength, nullptr, nullptr, &available, nullptr),
+        S_OK);
     EXPECT_STREQ(name.get(), L"C:\\source.dat");
     EXPECT_EQ(fileNameLength, 13u);
     EXPECT_FALSE(available);
@@ -350,8 +352,9 @@ TEST_F(OleItems, TheInsertDialogGivesTheChosenFile)
     ASSERT_TRUE(Document().saveAs(first));
     ModalScript script;
     script.expectDialog([&](HWND window) {
-        SendMessageW(FindWindowExW(window, nullptr, L"Button", L"Create From File"), BM_CLICK, 0, 0);
-SetWindowTextW(FindWindowExW(window, nullptr, L"Edit", nullptr), first.c_str());
+        SendMessageW(FindWindowExW(window, nullptr, L"Button", L"Create From File"), BM_CLICK, 0,
+                     0);
+        SetWindowTextW(FindWindowExW(window, nullptr, L"Edit", nullptr), first.c_str());
         PostMessageW(window, WM_COMMAND, IDOK, 0);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
