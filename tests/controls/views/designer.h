@@ -45,11 +45,13 @@ public:
     std::optional<CPoint> dataZoomPoint;
     std::optional<WORD> pastedFormat;
     HWND activeObject = nullptr;
+    COleClientItem* activeItem = nullptr;
 
 private:
     void OnDraw(CDC* dc) override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     short allowOleActivation() override { return TRUE; }
+    COleClientItem* getInPlaceActiveItem() override { return activeItem; }
     short getScrollSizes(TwipSize& total, TwipSize& page, TwipSize& line) override;
     short canActivateIntelliMouse() override { return usesWheel; }
     DWORD doDataZooming(CPoint point) override;

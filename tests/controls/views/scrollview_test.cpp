@@ -1,5 +1,6 @@
 #include "designer.h"
 
+#include "fixtures/ole/fakeoleobject.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screenshot.h"
@@ -130,10 +131,53 @@ TEST_F(ScrollView, TheThumbIsDraggedBeyondSixteenBits)
     EXPECT_TRUE(scrolled == Screenshot::ofClient(view));
 }
 
-TEST_F(ScrollView, PastesItsPrivateFormat)
+class OleScrollView : public Designer {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr))); }
+    static void TearDownTestSuite() { OleUninitialize(); }
+};
+
+TEST_F(OleScrollView, AnInPlaceItemKeepsItsPlaceAndTheFocusUntilAClickBesideIt)
 {
-    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    const win::ScopeExit endOle([] { OleUninitialize(); });
+    struct Item : COleClientItem {
+        using COleClientItem::COleClientItem;
+        void OnGetItemPosition(CRect& position) override
+        {
+            // At a quarter of the view's width, so that sizing moves it as well as scrolling.
+            const auto& view = dynamic_cast<PageView&>(*m_pView);
+            position = CRect(CPoint(view.clientSize().cx / 4, 100 - view.GetScrollPosition().y),
+                             CSize(40, 40));
+        }
+    };
+    static constexpr CLSID objectClass = {0x5A7B0101};
+    const RegisteredClass server(objectClass,
+                                 [] { return win::makeCom<FakeOleObject<>>(objectClass); });
+    PageView& view = newView();
+    COleDocument container;
+    Item item(&container);
+    ASSERT_TRUE(item.CreateNewItem(objectClass));
+    ASSERT_TRUE(item.DoVerb(OLEIVERB_SHOW, &view));
+    view.activeItem = &item;
+    const HWND object = item.GetInPlaceWindow()->GetSafeHwnd();
+
+    view.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    frameOf(view).MoveWindow(0, 0, 600, 400);
+    CRect place;
+    GetWindowRect(object, place);
+    view.ScreenToClient(place);
+    EXPECT_TRUE(place.TopLeft() == CPoint(view.clientSize().cx / 4, 80));
+
+    SetFocus(nullptr);
+    view.SetFocus();
+    EXPECT_EQ(GetFocus(), object);
+
+    click(view, {5, 5});
+    EXPECT_FALSE(item.IsInPlaceActive());
+    view.activeItem = nullptr;
+}
+
+TEST_F(OleScrollView, PastesItsPrivateFormat)
+{
     PageView& view = newView();
     const auto put = [&](UINT format) {
         ASSERT_TRUE(view.OpenClipboard());
