@@ -9,6 +9,11 @@ namespace ZtLib300 {
 ZTLIB_API CString GetSysProfileString(const NCHAR* section, const NCHAR* key,
                                       const NCHAR* defaultText);
 
+/// An entry of the application's profile. The application object must exist.
+ZTLIB_API CString GetAppProfileString(const NCHAR* section, const NCHAR* entry,
+                                      const NCHAR* defaultText);
+ZTLIB_API BOOL WriteAppProfileString(const NCHAR* section, const NCHAR* entry, const NCHAR* text);
+
 /// The path of the shell folder with that CSIDL. FALSE leaves `path` unchanged.
 ZTLIB_API Int16s GetSpecialFolder(DWORD folderId, ZtString& path);
 

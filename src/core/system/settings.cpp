@@ -1,7 +1,9 @@
 #include <ztlib/ztsettings.h>
 
 #include <ztlib/syncobjs.h>
+#include <ztlib/ztresult.h>
 
+#include <afxwin.h>
 #include <win/com.h>
 
 #include <shlobj.h>
@@ -20,6 +22,20 @@ CString GetSysProfileString(const NCHAR* section, const NCHAR* key, const NCHAR*
     NCHAR text[MAX_PATH] = {};
     ::GetProfileStringW(section, key, defaultText ? defaultText : L"", text, MAX_PATH);
     return text;
+}
+
+CString GetAppProfileString(const NCHAR* section, const NCHAR* entry, const NCHAR* defaultText)
+{
+    CWinApp* app = AfxGetApp();
+    ZT_ASSERT(app);
+    return app ? app->GetProfileString(section, entry, defaultText) : CString(defaultText);
+}
+
+BOOL WriteAppProfileString(const NCHAR* section, const NCHAR* entry, const NCHAR* text)
+{
+    CWinApp* app = AfxGetApp();
+    ZT_ASSERT(app);
+    return app && app->WriteProfileString(section, entry, text);
 }
 
 Int16s GetSpecialFolder(DWORD folderId, ZtString& path)
