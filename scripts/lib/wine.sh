@@ -40,7 +40,7 @@ await() {
 start_wine_session() {
     [[ -z ${ZT_WINE_SESSION:-} ]] || return 0
     local key=$({
-        cat "$ZT_ROOT/scripts/lib/prefix.reg"
+        cat "${BASH_SOURCE[0]}" "$ZT_ROOT/scripts/lib/prefix.reg"
         "$WINE" --version
     } | sha256sum | cut -c1-12)
     export ZT_WINE_TEMPLATE=$ZT_CACHE/wine-$key
@@ -106,6 +106,8 @@ make_template() {
     ) >"$log" 2>&1 || die "creating the Wine prefix failed; see $log"
     # Wine links Documents, Desktop and their kin to the user's own folders.
     find "$lane/prefix/drive_c/users" -type l -exec sh -c 'rm "$0" && mkdir "$0"' {} \;
+    # Debian's Wine does not find its font for caption buttons, arrows and check marks by itself.
+    cp /usr/share/wine/fonts/marlett.ttf "$lane/prefix/drive_c/windows/Fonts"
     mv "$lane/prefix" "$ZT_WINE_TEMPLATE"
     stop_lane "$lane"
 }

@@ -45,8 +45,5 @@ private:
     void PostNcDestroy() override {}
     void OnDraw(CDC*) override {}
     short allowOleActivation() override { return FALSE; }
-    short getScrollSizes(ZtLib300::TwipSize&, ZtLib300::TwipSize&, ZtLib300::TwipSize&) override
-    {
-        return FALSE;
-    }
+    short getScrollSizes(TwipSize&, TwipSize&, TwipSize&) override { return FALSE; }
 };

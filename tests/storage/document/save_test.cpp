@@ -49,10 +49,13 @@ public:
             getSummInfo()->Set(FMTID_SummaryInformation, PIDSI_WORDCOUNT, nullptr, VT_I4);
         const ZtReturn code = TestDocument::serialize(archive, option);
         if (failCommit) {
-            // A storage whose parent is gone refuses to commit.
+            // A read-only storage refuses to commit.
             m_written.Attach(m_lpRootStg);
-            newMemoryStorage()->CreateStorage(L"Orphan", mode | STGM_TRANSACTED, 0, 0,
-                                              &m_lpRootStg);
+            win::ComPtr<IStorage> created;
+            m_parentOfReadOnly->CreateStorage(L"Sub", mode, 0, 0, &created);
+            created.Reset();
+            m_parentOfReadOnly->OpenStorage(L"Sub", nullptr, STGM_TRANSACTED | STGM_SHARE_EXCLUSIVE,
+                                            nullptr, 0, &m_lpRootStg);
         }
         return code;
     }
@@ -65,6 +68,7 @@ public:
 
 private:
     win::ComPtr<IStorage> m_written;
+    win::ComPtr<IStorage> m_parentOfReadOnly = newMemoryStorage();
 };
 
 class Saving : public SavedTree<FaultyDocument> {
@@ -78,7 +82,9 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(tempFolder())) {
-            if (entry.is_regular_file() && entry.path().extension() != ".doc")
+            // The system keeps a scratch file for each transacted storage that is open.
+            if (entry.is_regular_file() && entry.path().extension() != ".doc" &&
+                !entry.path().filename().string().starts_with("STO"))
                 names.push_back(entry.path().string());
         }
         return names;
@@ -177,7 +183,7 @@ print(ascii(summary[2].rstrip('\0')), 'revision', summary[9].rstrip('\0'), 'page
     // Version, date, time, next stream id, two child ids, the host's text, no items.
     EXPECT_THAT(output, HasSubstr("\n0005"
                                   "0403020106050000"
-                                  "08000000"
+                                  "02010000"
                                   "02000100000002000000"
                                   "fffeff046d00610069006e00"
                                   "00000000\n"));

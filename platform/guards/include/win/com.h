@@ -10,7 +10,15 @@
 
 namespace win {
 
-using Microsoft::WRL::ComPtr;
+/// Holds one reference on an interface.
+template <class Interface>
+class ComPtr : public Microsoft::WRL::ComPtr<Interface> {
+public:
+    using Microsoft::WRL::ComPtr<Interface>::ComPtr;
+
+    /// Takes over the caller's reference. MinGW-w64's own version adds another, and so leaks.
+    void Attach(Interface* owned) noexcept { *this->ReleaseAndGetAddressOf() = owned; }
+};
 
 namespace detail {
 inline void freeBstr(BSTR text)
@@ -78,7 +86,7 @@ template <class Object, class... Arguments>
 ComPtr<Object> makeCom(Arguments&&... arguments)
 {
     ComPtr<Object> object;
-    *object.GetAddressOf() = new Object(std::forward<Arguments>(arguments)...);
+    object.Attach(new Object(std::forward<Arguments>(arguments)...));
     return object;
 }
 
