@@ -28,13 +28,14 @@ void fillExtentKeepingList(benchmark::State& state)
     ZtLib300::ZtHSLBox list;
     list.Create(listStyle, CRect(0, 0, 100, 200), &parent, 1);
     list.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)));
-    list.SetRedraw(FALSE);
     const std::vector<std::wstring> strings = makeStrings();
 
     for (auto _ : state) {
+        list.SetRedraw(FALSE);
         list.ResetContent();
         for (const std::wstring& text : strings)
             list.AddString(text.c_str());
+        list.SetRedraw(TRUE);
     }
 }
 
@@ -46,10 +47,10 @@ void fillAndMeasureBareList(benchmark::State& state)
                                    nullptr, nullptr);
     SendMessage(list, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                 FALSE);
-    SendMessage(list, WM_SETREDRAW, FALSE, 0);
     const std::vector<std::wstring> strings = makeStrings();
 
     for (auto _ : state) {
+        SendMessage(list, WM_SETREDRAW, FALSE, 0);
         SendMessage(list, LB_RESETCONTENT, 0, 0);
         const win::WindowDC dc(list);
         const win::SelectedObject font(dc.get(), GetStockObject(DEFAULT_GUI_FONT));
@@ -61,6 +62,7 @@ void fillAndMeasureBareList(benchmark::State& state)
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         }
         SendMessage(list, LB_SETHORIZONTALEXTENT, widest, 0);
+        SendMessage(list, WM_SETREDRAW, TRUE, 0);
     }
 }
 

@@ -65,6 +65,8 @@ protected:
     afx_msg LRESULT OnAddString(WPARAM index, LPARAM text);
     afx_msg LRESULT OnDeleteString(WPARAM index, LPARAM);
     afx_msg LRESULT OnResetContent(WPARAM, LPARAM);
+    afx_msg LRESULT OnSetRedraw(WPARAM redraw, LPARAM);
+    afx_msg LRESULT OnGetHorizontalExtent(WPARAM, LPARAM);
     afx_msg LRESULT OnSetFont(WPARAM, LPARAM);
     afx_msg void OnDestroy();
 
@@ -72,8 +74,11 @@ protected:
 
 private:
     void setWidest(DWORD extent);
+    void applyPendingExtent();
 
     DWORD m_widest = 0;
+    bool m_redraw = true;
+    bool m_extentPending = false;
     /// Kept for as long as the font, since making one costs far more than a measurement.
     std::unique_ptr<TextRuler> m_ruler;
 };

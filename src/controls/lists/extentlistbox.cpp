@@ -3,6 +3,7 @@
 #include "controls/lists/listtext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ZtLib300 {
 
@@ -11,6 +12,8 @@ BEGIN_MESSAGE_MAP(ZtHSLBox, ZtListBox)
     ON_MESSAGE(LB_INSERTSTRING, &ZtHSLBox::OnAddString)
     ON_MESSAGE(LB_DELETESTRING, &ZtHSLBox::OnDeleteString)
     ON_MESSAGE(LB_RESETCONTENT, &ZtHSLBox::OnResetContent)
+    ON_MESSAGE(LB_GETHORIZONTALEXTENT, &ZtHSLBox::OnGetHorizontalExtent)
+    ON_MESSAGE(WM_SETREDRAW, &ZtHSLBox::OnSetRedraw)
     ON_MESSAGE(WM_SETFONT, &ZtHSLBox::OnSetFont)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -33,10 +36,33 @@ DWORD ZtHSLBox::calcStringExtent(DWORD index)
     return calcStringExtent(text);
 }
 
+// A new extent repaints the scroll bar even while redrawing is off, so then it is held back.
 void ZtHSLBox::setWidest(DWORD extent)
 {
     m_widest = extent;
-    SetHorizontalExtent(static_cast<int>(extent));
+    m_extentPending = true;
+    if (m_redraw)
+        applyPendingExtent();
+}
+
+void ZtHSLBox::applyPendingExtent()
+{
+    if (std::exchange(m_extentPending, false))
+        SetHorizontalExtent(static_cast<int>(m_widest));
+}
+
+LRESULT ZtHSLBox::OnSetRedraw(WPARAM redraw, LPARAM)
+{
+    m_redraw = redraw != FALSE;
+    if (m_redraw)
+        applyPendingExtent();
+    return Default();
+}
+
+LRESULT ZtHSLBox::OnGetHorizontalExtent(WPARAM, LPARAM)
+{
+    applyPendingExtent();
+    return Default();
 }
 
 LRESULT ZtHSLBox::OnAddString(WPARAM, LPARAM text)
@@ -79,6 +105,8 @@ LRESULT ZtHSLBox::OnSetFont(WPARAM, LPARAM)
 void ZtHSLBox::OnDestroy()
 {
     m_ruler.reset();
+    m_widest = 0;
+    m_redraw = true;
     ZtListBox::OnDestroy();
 }
 

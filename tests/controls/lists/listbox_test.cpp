@@ -79,6 +79,18 @@ TEST_F(ListBox, ExtentFollowsTheWidestString)
     EXPECT_GT(list.GetHorizontalExtent(), 2 * extentOf(L"short"));
 }
 
+TEST_F(ListBox, ScrollBarAppearsWhenRedrawingResumes)
+{
+    list.SetRedraw(FALSE);
+    list.AddString(longText);
+    list.SetRedraw(TRUE);
+    EXPECT_GT(list.GetScrollLimit(SB_HORZ), 0);
+
+    list.SetRedraw(FALSE);
+    list.DeleteString(0);
+    EXPECT_EQ(list.GetHorizontalExtent(), 0);
+}
+
 TEST_F(ListBox, ItemsThatAreNotStringsAreNotMeasured)
 {
     ZtHSLBox numbers;
