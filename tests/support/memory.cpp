@@ -1,6 +1,7 @@
 #include "support/memory.h"
 
 #include "support/files.h"
+#include "support/imports.h"
 
 #include <psapi.h>
 
@@ -90,40 +91,12 @@ void watchedFree(void* block)
     realFree(block);
 }
 
-/// An entry of an import address table. The linker aligns these to four bytes only.
-struct [[gnu::packed]] Import {
-    ULONG_PTR address;
-};
-
-template <class Function>
-void redirect(Import& import, Function* real, Function* watched)
-{
-    if (import.address != reinterpret_cast<ULONG_PTR>(real))
-        return;
-    DWORD protection = 0;
-    VirtualProtect(&import, sizeof import, PAGE_READWRITE, &protection);
-    import.address = reinterpret_cast<ULONG_PTR>(watched);
-    VirtualProtect(&import, sizeof import, protection, &protection);
-}
-
 void watchImports(HMODULE module)
 {
-    BYTE* const base = reinterpret_cast<BYTE*>(module);
-    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const DWORD table =
-        headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    if (table == 0)
-        return;
-    for (auto* dll = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + table); dll->Name; ++dll) {
-        auto* import = reinterpret_cast<Import*>(base + dll->FirstThunk);
-        for (; import->address; ++import) {
-            redirect(*import, realMalloc, watchedMalloc);
-            redirect(*import, realCalloc, watchedCalloc);
-            redirect(*import, realRealloc, watchedRealloc);
-            redirect(*import, realFree, watchedFree);
-        }
-    }
+    redirectImport(module, realMalloc, watchedMalloc);
+    redirectImport(module, realCalloc, watchedCalloc);
+    redirectImport(module, realRealloc, watchedRealloc);
+    redirectImport(module, realFree, watchedFree);
 }
 
 void watchOurModules()

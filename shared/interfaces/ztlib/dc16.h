@@ -10,10 +10,8 @@ class CDC;
 
 namespace ZtLib300 {
 
-/// Draws the parts of owner-drawn buttons, in pixels and in the colours of a table of its own, on
-/// a borrowed device context. Without one it draws nothing.
-class ZTLIB_API CDC16 {
-public:
+/// The constants of CDC16. Those of an exported class could not be bound to a reference.
+struct CDC16Constants {
     /// Entries of the colour table.
     enum Colour {
         faceColour,
@@ -65,7 +63,12 @@ public:
     static constexpr UINT imageDisabled = 0x10;
     static constexpr UINT imageEmbossed = 0x20;
     static constexpr UINT imageSilhouette = 0x80;
+};
 
+/// Draws the parts of owner-drawn buttons, in pixels and in the colours of a table of its own, on
+/// a borrowed device context. Without one it draws nothing.
+class ZTLIB_API CDC16 : public CDC16Constants {
+public:
     /// `colours` has 16 entries; without it the system's button colours of the moment are used.
     explicit CDC16(CDC* dc = nullptr, const COLORREF* colours = nullptr);
     CDC16(const CDC16&) = default;

@@ -6,7 +6,7 @@ namespace ZtLib300 {
 
 /// A description of a font, each part of which is valid or not. That lets one attribute of many
 /// differently formatted objects be shown or changed at once.
-struct ZTLIB_API ZtFontDesc {
+struct ZtFontDesc {
     /// The bits of `mask`. Those of the three effects also serve in `effects`.
     static constexpr DWORD weightPart = 0x00000001;
     static constexpr DWORD italicPart = 0x00000002;
@@ -18,18 +18,18 @@ struct ZTLIB_API ZtFontDesc {
         facePart | sizePart | weightPart | italicPart | underlinePart | strikeOutPart;
 
     ZtFontDesc() = default;
-    ZtFontDesc(DWORD mask, const ZtString& faceName, BYTE pitchAndFamily, DWORD fontType, long size,
-               DWORD effects, DWORD weight);
+    ZTLIB_API ZtFontDesc(DWORD mask, const ZtString& faceName, BYTE pitchAndFamily, DWORD fontType,
+                         long size, DWORD effects, DWORD weight);
 
     /// Compares every field, valid or not; face names by exact case.
-    bool operator==(const ZtFontDesc& other) const;
+    ZTLIB_API bool operator==(const ZtFontDesc& other) const;
 
     /// Takes over every part that is valid in `other`.
-    void merge(const ZtFontDesc& other);
+    ZTLIB_API void merge(const ZtFontDesc& other);
     /// Keeps the parts that are valid and equal in both, and resets the other valid ones.
-    void intersect(const ZtFontDesc& other);
+    ZTLIB_API void intersect(const ZtFontDesc& other);
     /// Whether merging `newer` would add a part or alter one.
-    Int16s isChanged(const ZtFontDesc& newer) const;
+    ZTLIB_API Int16s isChanged(const ZtFontDesc& newer) const;
 
     DWORD mask = 0;
     ZtString faceName;       ///< With the next two, the face part.

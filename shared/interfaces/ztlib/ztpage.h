@@ -16,20 +16,20 @@ struct PageSize {
 };
 
 /// In twips. A margin may be unset, which leaves it to whatever the margins are laid over.
-struct ZTLIB_API PageMargins {
+struct PageMargins {
     static constexpr long unset = -MaxInt32s - 1;
 
     PageMargins() = default;
-    PageMargins(long left, long right, long top, long bottom);
+    ZTLIB_API PageMargins(long left, long right, long top, long bottom);
 
     /// Takes over the margins that are set in `other`.
-    PageMargins& deferTo(const PageMargins& other);
+    ZTLIB_API PageMargins& deferTo(const PageMargins& other);
 
     /// A failed load leaves the margins as they were. The record forms work inside a record that
     /// the caller has opened.
-    ZtReturn serialize(ZtArchive& archive);
-    ZtReturn store(ZtRecordArchive& archive) const;
-    ZtReturn load(ZtRecordArchive& archive, DWORD& bytesRead);
+    ZTLIB_API ZtReturn serialize(ZtArchive& archive);
+    ZTLIB_API ZtReturn store(ZtRecordArchive& archive) const;
+    ZTLIB_API ZtReturn load(ZtRecordArchive& archive, DWORD& bytesRead);
 
     friend bool operator==(const PageMargins&, const PageMargins&) = default;
 

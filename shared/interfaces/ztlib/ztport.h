@@ -26,7 +26,7 @@ class ZtString;
 class ZTLIB_API ZtPort : public ZtObjectWithDependencies {
 public:
     /// The change that a printer port announces to its dependants when it is destroyed.
-    static constexpr WORD beingDestroyed = 2;
+    enum : WORD { beingDestroyed = 2 };
 
     ZtPort();
     explicit ZtPort(CDC& dc);

@@ -209,7 +209,8 @@ Int16s LogicalFont::addPrinterMetrics(ZtPort& printerPort)
     m_printerFont.DeleteObject();
     m_mappedFaceName.Empty();
 
-    const auto realised = realise(printerPort.getDC()->GetSafeHdc(), requestFor(printerPort));
+    const CDC* const dc = printerPort.getDC();
+    const auto realised = dc ? realise(*dc, requestFor(printerPort)) : std::nullopt;
     if (!realised)
         return FALSE;
     setPrinterMetrics(printerPort, &realised->metrics);

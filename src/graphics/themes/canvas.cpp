@@ -63,11 +63,13 @@ void Canvas::outline(const CRect& rect, ZtArgb colour, Gdiplus::DashStyle style)
 
 void Canvas::glow(const CRect& rect, ZtArgb surround, ZtArgb centre)
 {
-    const CPoint middle = rect.CenterPoint();
-    const Gdiplus::Point boundary[] = {{rect.left, rect.top},     {middle.x, rect.top},
-                                       {rect.right, rect.top},    {rect.right, middle.y},
-                                       {rect.right, rect.bottom}, {middle.x, rect.bottom},
-                                       {rect.left, rect.bottom},  {rect.left, middle.y}};
+    // A gradient paints nothing on its right and bottom boundary, where two of the sides run.
+    const CRect area(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+    const CPoint middle = area.CenterPoint();
+    const Gdiplus::Point boundary[] = {{area.left, area.top},     {middle.x, area.top},
+                                       {area.right, area.top},    {area.right, middle.y},
+                                       {area.right, area.bottom}, {middle.x, area.bottom},
+                                       {area.left, area.bottom},  {area.left, middle.y}};
 
     gdiplus::Brush<Gdiplus::GpPathGradient> gradient;
     call(&Api::GdipCreatePathGradientI, boundary, std::size(boundary), Gdiplus::WrapModeClamp,

@@ -37,6 +37,11 @@ Pair queryPair(HDC dc, Function query)
     return value;
 }
 
+HGDIOBJ handleOf(const CGdiObject* object)
+{
+    return object ? object->m_hObject : nullptr;
+}
+
 void scaleSize(SIZE& size, CSize to, CSize from)
 {
     size.cx = ::MulDiv(size.cx, std::abs(to.cx), std::abs(from.cx));
@@ -118,29 +123,28 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object)
 
 CGdiObject* CDC::SelectObject(CGdiObject* object)
 {
-    return CGdiObject::FromHandle(SelectObject(object->GetSafeHandle()));
+    return CGdiObject::FromHandle(SelectObject(handleOf(object)));
 }
 
 CPen* CDC::SelectObject(CPen* pen)
 {
-    return CPen::FromHandle(static_cast<HPEN>(SelectObject(pen->GetSafeHandle())));
+    return CPen::FromHandle(static_cast<HPEN>(SelectObject(handleOf(pen))));
 }
 
 CBrush* CDC::SelectObject(CBrush* brush)
 {
-    return CBrush::FromHandle(static_cast<HBRUSH>(SelectObject(brush->GetSafeHandle())));
+    return CBrush::FromHandle(static_cast<HBRUSH>(SelectObject(handleOf(brush))));
 }
 
 CFont* CDC::SelectObject(CFont* font)
 {
-    return CFont::FromHandle(static_cast<HFONT>(SelectObject(font->GetSafeHandle())));
+    return CFont::FromHandle(static_cast<HFONT>(SelectObject(handleOf(font))));
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {
     // A bitmap can be in only one context at a time.
-    return CBitmap::FromHandle(
-        static_cast<HBITMAP>(::SelectObject(m_hDC, bitmap->GetSafeHandle())));
+    return CBitmap::FromHandle(static_cast<HBITMAP>(::SelectObject(m_hDC, handleOf(bitmap))));
 }
 
 CGdiObject* CDC::SelectStockObject(int index)
@@ -151,7 +155,7 @@ CGdiObject* CDC::SelectStockObject(int index)
 CPalette* CDC::SelectPalette(CPalette* palette, BOOL forceBackground)
 {
     return CPalette::FromHandle(
-        ::SelectPalette(m_hDC, static_cast<HPALETTE>(palette->GetSafeHandle()), forceBackground));
+        ::SelectPalette(m_hDC, static_cast<HPALETTE>(handleOf(palette)), forceBackground));
 }
 
 CFont* CDC::GetCurrentFont() const
@@ -253,7 +257,7 @@ void CDC::LPtoDP(LPSIZE size) const
 
 int CDC::SelectClipRgn(CRgn* region, int mode)
 {
-    return inBoth(*this, ::ExtSelectClipRgn, static_cast<HRGN>(region->GetSafeHandle()), mode);
+    return inBoth(*this, ::ExtSelectClipRgn, static_cast<HRGN>(handleOf(region)), mode);
 }
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom)
