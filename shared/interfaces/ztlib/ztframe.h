@@ -40,6 +40,9 @@ public:
     /// Brings the status bar up to date and paints it without waiting for idle time.
     void updateStatusBar();
 
+    /// Shows help through the application's help manager. This does not override CWnd::WinHelp,
+    /// whose data is wider: only direct calls reach it.
+    virtual void WinHelpW(DWORD data, UINT command = HELP_CONTEXT);
     virtual short canCloseChildren();
 
 protected:
@@ -56,6 +59,8 @@ protected:
     afx_msg BOOL OnBarCheck(UINT id);
     afx_msg int OnCreate(LPCREATESTRUCT cs);
     afx_msg void OnClose();
+    afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
+    afx_msg void OnDevModeChange(LPTSTR deviceName);
 
     CStatusBar m_statusBar;
 

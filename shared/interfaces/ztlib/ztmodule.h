@@ -15,7 +15,14 @@ extern "C" ZTLIB_API void InitZTLIB();
 
 namespace ZtLib300 {
 
+class DiagnosticLog;
 class ZtDLL;
+class ZtDLLServerThread;
+class ZtThreadSafeDLLArray;
+enum ZtHelpFormat : int;
+
+ZTLIB_API void InitDiagnosticLogging(const NCHAR* applicationName);
+ZTLIB_API void ExitDiagnosticLogging();
 
 /// The base of the host's application object, which holds what the library shares process-wide.
 ///
@@ -54,6 +61,11 @@ public:
     /// Leaves the count alone. FALSE before the first initThreadState.
     virtual BOOL setThreadState(ZT_THREAD_STATE* state);
 
+    /// The settings under the help key. A "Format" that is none of ZtHelpFormat gives noHelpFormat.
+    Int16s getHelpInfo(ZtHelpFormat& format, ZtString& directory, ZtString& baseName);
+    /// The value of the help key that is named after the user's language, or else after English.
+    virtual Int16s getHelpDirectory(ZtString& directory);
+
     /// A host with an automation type library returns its id.
     virtual const GUID& getTypeLibID();
     /// The host's hook for its document templates. FALSE fails InitInstance.
@@ -77,6 +89,9 @@ public:
 
     /// A silent module shows no alerts. It starts silent.
     BOOL RunSilent() const { return m_runSilent; }
+
+    /// NULL except between InitDiagnosticLogging and ExitDiagnosticLogging.
+    DiagnosticLog* getDiagnosticLog() const { return m_diagnosticLog; }
 
     /// The folder for temporary files, stored as a full path; NULL clears it. Safe on any thread.
     ZtString getTempFilePath() const;
@@ -118,9 +133,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class ZtThreadSafeDLL;
+    friend void InitDiagnosticLogging(const NCHAR* applicationName);
+    friend void ExitDiagnosticLogging();
+
     bool allocateThreadStateSlot();
     void freeThreadStateSlot();
-    ZtDLL* newestDLL() const;
+    ZtDLL* newestDLL();
     void unloadRegisteredDLLs();
     void idleUntilMessageWaits();
 
@@ -134,6 +153,12 @@ private:
     WORD m_uiLangID = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_CAN);
     ZtString m_helpRegKey;
     BOOL m_runSilent = TRUE;
+    DiagnosticLog* m_diagnosticLog = nullptr;
+    std::atomic<ZtDLLServerThread*> m_pServerThread = nullptr;
+    std::atomic<DWORD> m_serverThreadId = 0; ///< Outlasts m_pServerThread until the thread ends.
+    std::atomic<bool> m_multiThreadMode = false;
+    std::atomic<LONG> m_nDllsLoaded = 0; ///< The plug-ins that the server thread has loaded.
+    std::atomic<ZtThreadSafeDLLArray*> m_pThreadSafeDLLArray = nullptr; ///< Owned.
     HANDLE m_hResMgr = nullptr;
     ZtString m_tempFilePath;
     mutable CCriticalSection m_tempPathLock;

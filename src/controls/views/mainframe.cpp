@@ -1,12 +1,29 @@
 #include <ztlib/ztframe.h>
 
+#include <ztlib/ztapp.h>
+
 namespace ZtLib300 {
+
+namespace {
+
+/// The section of the system profile that holds the default printer.
+constexpr LPCWSTR printerSection = L"windows";
+
+void reportSettingChange(UINT flags, LPCWSTR section)
+{
+    if (ZtApp* app = ZtApp::GetApp())
+        app->onSettingChange(flags, section);
+}
+
+} // namespace
 
 IMPLEMENT_DYNAMIC(ZtMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(ZtMDIFrameWnd, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_SETTINGCHANGE()
+    ON_WM_DEVMODECHANGE()
     ON_COMMAND(ID_HELP_INDEX, &ZtMDIFrameWnd::OnHelpIndex)
     ON_COMMAND(ID_DEFAULT_HELP, &ZtMDIFrameWnd::OnHelpIndex)
     ON_COMMAND(ID_HELP_USING, &ZtMDIFrameWnd::OnHelpUsing)
@@ -91,6 +108,27 @@ WORD ZtMDIFrameWnd::getCountCMDIChildWnds()
     while (getNextMDIChildWnd())
         ++count;
     return count;
+}
+
+void ZtMDIFrameWnd::OnSettingChange(UINT flags, LPCTSTR section)
+{
+    CMDIFrameWnd::OnSettingChange(flags, section);
+    reportSettingChange(flags, section);
+}
+
+void ZtMDIFrameWnd::OnDevModeChange(LPTSTR deviceName)
+{
+    CMDIFrameWnd::OnDevModeChange(deviceName);
+    reportSettingChange(0, printerSection);
+}
+
+void ZtMDIFrameWnd::WinHelpW(DWORD data, UINT command)
+{
+    const CWaitCursor wait;
+    PrepareForHelp();
+    CWnd* popup = GetLastActivePopup();
+    if (ZtApp* app = ZtApp::GetApp())
+        app->showHelp(popup ? popup : this, command, data);
 }
 
 } // namespace ZtLib300

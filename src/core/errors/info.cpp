@@ -1,6 +1,8 @@
+#include "core/logging/runtimeinfo.h"
 #include "core/text/codepage.h"
 #include "core/text/heaptext.h"
 
+#include <kelvane/kelvane.h>
 #include <ztlib/zterror.h>
 #include <ztlib/ztresult.h>
 
@@ -21,6 +23,29 @@ ZtString describeStatus(HRESULT status)
     if (text.TrimRight().IsEmpty())
         text.Format(L"OLE Error 0x%08X", status);
     return text;
+}
+
+/// Codes that end a loop or steer a reader, and so are no news.
+bool isRoutine(Int32u code)
+{
+    return code == FEEndOfFile || code == FENoMoreFiles || code == FERecordNotFound ||
+           code == FEStopRecord || code == ZtRHostExpectedError;
+}
+
+void logNewError(Int32u code, Int32u line, const char* file, const wchar_t* argument)
+{
+    DiagnosticLogger event;
+    if (!event.isLoggingEnabled() && !(file && ZtShouldLogRuntimeInfo(ZtLibraryInfoLevel)))
+        return;
+
+    ZtString message;
+    message.loadLocalizedMessage(code, GetProcessLocale(), argument);
+    event.InitDiagnosticLogger(ZT_HERE, L"Creating new error object", TRUE);
+    event.addInformation(ZT_HERE, L"Code", code);
+    event.addInformation(ZT_HERE, L"Error message", message);
+    if (file)
+        ZT_RUNTIME_INFO(L"Error %u (%s, %u): %s: %s", code, ZtString(file), line, message,
+                        argument);
 }
 
 } // namespace
@@ -47,6 +72,8 @@ ZtErrorInfo::~ZtErrorInfo()
 ZtErrorInfo* ZtErrorInfo::NewErrorInfo(Int32u code, Int32u line, const char* file,
                                        ZtErrorInfo* prev, const wchar_t* argument)
 {
+    if (!isRoutine(code))
+        succeeds([&] { logNewError(code, line, file, argument ? argument : L""); });
     if (code == ZtRNoError)
         return nullptr;
 

@@ -150,15 +150,15 @@ void ZtModule::unregisterDLL(ZtDLL* dll)
     }
 }
 
-ZtDLL* ZtModule::newestDLL() const
+ZtDLL* ZtModule::newestDLL()
 {
+    const ZtConditionalLock lock(&m_dllLock);
     return m_registeredDLLs.empty() ? nullptr : m_registeredDLLs.back();
 }
 
 void ZtModule::unloadRegisteredDLLs()
 {
-    const ZtConditionalLock lock(&m_dllLock);
-
+    // The lock is not held across an unload, which may wait for the server thread to take it.
     // Should an override of unloadDLL leave the library listed, its destructor takes it off.
     while (const std::unique_ptr<ZtDLL> dll{newestDLL()})
         dll->unloadDLL();

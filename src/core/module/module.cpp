@@ -5,6 +5,7 @@
 #include <afxcoll.h>
 #include <afxdisp.h>
 #include <kelvane/kelvane.h>
+#include <ztlib/thrdsafe/ztthreadsafedll.h>
 #include <ztlib/ztalert.h>
 #include <ztlib/ztresult.h>
 
@@ -30,6 +31,7 @@ ZtModule::~ZtModule()
 {
     while (ZtDLL* dll = newestDLL())
         unregisterDLL(dll);
+    delete m_pThreadSafeDLLArray.exchange(nullptr);
     freeThreadStateSlot();
 }
 

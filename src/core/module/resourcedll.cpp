@@ -3,6 +3,7 @@
 #include <ztlib/ztdll.h>
 #include <ztlib/ztmodule.h>
 #include <ztlib/ztresult.h>
+#include <ztlib/ztsettings.h>
 #include <ztlib/ztsystem.h>
 
 namespace ZtLib300 {
@@ -11,18 +12,10 @@ namespace {
 
 constexpr wchar_t neutralCode[] = L"xx";
 
-ZtString hostFolder()
-{
-    wchar_t buffer[MAX_PATH + 1] = {};
-    GetModuleFileNameW(AfxGetInstanceHandle(), buffer, MAX_PATH);
-    const ZtString path = buffer;
-    return path.Left(path.ReverseFind(L'\\') + 1);
-}
-
 class ResourceSearch {
 public:
     ResourceSearch(const ZtString& prefix, DWORD version)
-        : m_pathPrefix(hostFolder() + prefix), m_version(version)
+        : m_pathPrefix(GetCurModuleDirectory() + prefix), m_version(version)
     {
     }
 

@@ -1,5 +1,7 @@
 #include <ztlib/ztobjectname.h>
 
+#include "core/logging/runtimeinfo.h"
+
 #include <ztlib/ztarchive.h>
 #include <ztlib/ztdoc.h>
 #include <ztlib/ztrecordarchive.h>
@@ -58,7 +60,17 @@ ZtReturn ZtObjectWithName::load(ZtRecordArchive& archive, Int32u& bytesRead)
 ZtReturn ZtObjectWithName::repairName(ZtString& name, ZtObjectNameManager* manager)
 {
     const win::ScopedValue judge(m_manager, manager);
-    return checkName(name) ? ZtRNoError : fixName(name);
+    if (checkName(name))
+        return ZtRNoError;
+
+    ZT_RUNTIME_INFO(L"An object with name '%s' already exists. Attempting to generate unique name.",
+                    name);
+    const ZtReturn code = fixName(name);
+    if (code == ZtRNoError)
+        ZT_RUNTIME_INFO(L"Successfully generated a valid unique name '%s' for object.", name);
+    else
+        ZT_RUNTIME_INFO(L"Failed to generate a valid unique name");
+    return code;
 }
 
 } // namespace ZtLib300

@@ -1,3 +1,5 @@
+#include "core/shell/launching.h"
+
 #include <afxwin.h>
 #include <win/guards.h>
 #include <ztlib/ztresult.h>
@@ -46,20 +48,6 @@ bool dispatchUntilSignalled(HANDLE object, OnQuit onQuit)
                 return true;
         }
     }
-}
-
-win::UniqueHandle startProcess(const wchar_t* program, ZtString commandLine, WORD showCmd)
-{
-    STARTUPINFOW startup{sizeof startup};
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = showCmd;
-
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program, commandLine.GetBuffer(), nullptr, nullptr, FALSE,
-                        NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &started))
-        return {};
-    CloseHandle(started.hThread);
-    return win::UniqueHandle(started.hProcess);
 }
 
 } // namespace

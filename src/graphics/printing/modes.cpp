@@ -2,6 +2,7 @@
 
 #include "graphics/printing/papers.h"
 
+#include <ztlib/ztdiagnostics.h>
 #include <ztlib/ztprinter.h>
 
 #include <algorithm>
@@ -109,7 +110,9 @@ void copyGenericFields(DEVMODEW& to, const DEVMODEW* from)
 {
     if (!from)
         return;
+    dumpMode(L"mergePaperSizes from", from);
     mergePaperSizes(to, *from);
+    dumpMode(L"mergePaperSizes to", &to);
 
     const auto copy = [&](DWORD flag, auto& target, const auto& source) {
         if (hasFields(*from, flag) && covers(*from, source) && covers(to, target)) {
@@ -131,6 +134,22 @@ void copyGenericFields(DEVMODEW& to, const DEVMODEW* from)
     copy(DM_ICMINTENT, to.dmICMIntent, from->dmICMIntent);
     copy(DM_MEDIATYPE, to.dmMediaType, from->dmMediaType);
     copy(DM_DITHERTYPE, to.dmDitherType, from->dmDitherType);
+}
+
+void dumpMode(const NCHAR* title, const DEVMODEW* mode)
+{
+    DiagnosticLogger event;
+    if (!event.isLoggingEnabled())
+        return;
+
+    event.InitDiagnosticLogger(ZT_HERE, title, FALSE);
+    event.addInformation(ZT_HERE, L"mode", static_cast<DWORD>(reinterpret_cast<DWORD_PTR>(mode)));
+    if (!mode || !covers(*mode, mode->dmPaperWidth))
+        return;
+    event.addInformation(ZT_HERE, L"mode->dmFields", mode->dmFields);
+    event.addInformation(ZT_HERE, L"mode->dmPaperSize", static_cast<WORD>(mode->dmPaperSize));
+    event.addInformation(ZT_HERE, L"mode->dmPaperWidth", static_cast<WORD>(mode->dmPaperWidth));
+    event.addInformation(ZT_HERE, L"mode->dmPaperLength", static_cast<WORD>(mode->dmPaperLength));
 }
 
 bool handOutMode(const DEVMODEW* mode, DEVMODEW*& copy)

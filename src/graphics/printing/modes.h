@@ -37,6 +37,9 @@ void copyGenericFields(DEVMODEW& to, const DEVMODEW* from);
 /// Gives `to` the form name of `from`, or none if that has none.
 void copyFormName(DEVMODEW& to, const DEVMODEW& from);
 
+/// Writes the paper fields of `mode`, which may be null, to the diagnostic log.
+void dumpMode(const NCHAR* title, const DEVMODEW* mode);
+
 /// Hands a copy of `mode` to a caller of the library; false if there is a mode but no copy.
 bool handOutMode(const DEVMODEW* mode, DEVMODEW*& copy);
 

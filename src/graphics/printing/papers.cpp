@@ -2,6 +2,7 @@
 
 #include "graphics/printing/modes.h"
 
+#include <ztlib/ztdiagnostics.h>
 #include <ztlib/ztprinter.h>
 
 #include <algorithm>
@@ -194,9 +195,14 @@ bool setPaperSizeForPrinter(const NCHAR* printerName, const NCHAR* port, DEVMODE
     if (!hasFields(mode, DM_PAPERSIZE) || mode.dmPaperSize == 0)
         return false;
 
+    DiagnosticLogger event;
+    event.InitDiagnosticLogger(ZT_HERE, L"setPaperSizeForPrinter", FALSE);
+    dumpMode(L"setPaperSizeForPrinter before", &mode);
+
     std::vector<short> codes;
     if (isInstalled(printerName))
         codes = capabilityList<short>(printerName, port, DC_PAPERS);
+    event.addInformation(ZT_HERE, L"numPaperSizes", static_cast<DWORD>(codes.size()));
     if (codes.empty()) {
         deviceFailed = TRUE;
         return false;
@@ -204,12 +210,15 @@ bool setPaperSizeForPrinter(const NCHAR* printerName, const NCHAR* port, DEVMODE
 
     if (mode.dmPaperSize > DMPAPER_USER && hasFields(mode, DM_FORMNAME))
         recodeByFormName(printerName, port, codes, mode);
-    if (std::ranges::find(codes, mode.dmPaperSize) == codes.end()) {
+    const bool found = std::ranges::find(codes, mode.dmPaperSize) != codes.end();
+    event.addInformation(ZT_HERE, L"Papersize found", WORD{found});
+    if (!found) {
         if (hasFields(mode, paperDimensions))
             mode.dmPaperSize = 0;
     } else if (mode.dmPaperSize != DMPAPER_USER) {
         dropPaperDimensions(mode);
     }
+    dumpMode(L"setPaperSizeForPrinter after", &mode);
     return true;
 }
 

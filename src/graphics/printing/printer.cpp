@@ -183,8 +183,11 @@ HGLOBAL Printer::makeSavedDevMode()
 void Printer::standardisePaperSize(DEVMODEW* mode)
 {
     ZT_ASSERT(mode);
-    if (mode)
-        matchStandardPaper(*mode);
+    if (!mode)
+        return;
+    dumpMode(L"Printer::standardisePaperSize before", mode);
+    matchStandardPaper(*mode);
+    dumpMode(L"Printer::standardisePaperSize after", mode);
 }
 
 Int16s Printer::setMode(HGLOBAL devMode)

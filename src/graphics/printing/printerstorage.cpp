@@ -56,6 +56,7 @@ short& valueOf(DEVMODEW& mode, const StoredField& field)
 template <class Archive>
 ZtReturn storeGenericMode(Archive& archive, DEVMODEW& mode)
 {
+    dumpMode(L"About to save", &mode);
     ZT_RETURN_IF_ERROR(archive.store(mode.dmFields & writtenFields));
     for (const StoredField& field : shortFields) {
         if (hasFields(mode, field.flag))
@@ -124,6 +125,7 @@ ZtReturn LoadObject(ZtArchive& archive, UnPrinter*& printer)
 ZtReturn Printer::loadGenericMode(ZtArchive& archive, DEVMODEW* mode)
 {
     ZT_RETURN_IF_ERROR(loadModeBlock(archive, *mode));
+    dumpMode(L"Done loading", mode);
     standardisePaperSize(mode);
     return ZtRNoError;
 }
@@ -236,6 +238,7 @@ ZtReturn Printer::loadGenericMode(ZtRecordArchive& archive, DEVMODEW* mode)
     ZT_RETURN_IF_ERROR(stored::openRecord(archive, stored::modeRecord));
     ZT_RETURN_IF_ERROR(loadModeBlock(archive, *mode));
     ZT_RETURN_IF_ERROR(archive.skipRestOfRecord());
+    dumpMode(L"Done loading", mode);
     standardisePaperSize(mode);
     return ZtRNoError;
 }

@@ -1,6 +1,7 @@
 // The stored forms of a document: the "Contents" stream and the document record.
 #include <ztlib/ztdoc.h>
 
+#include "core/logging/runtimeinfo.h"
 #include "storage/document/savescope.h"
 #include "storage/document/storagemodes.h"
 
@@ -237,6 +238,12 @@ ZtReturn ZtDoc::storeChildren(DWORD saveOption, Int16s flag)
 
 ZtReturn ZtDoc::loadChildren(int loadOption)
 {
+    DiagnosticLogger event;
+    if (const WORD count = getNChildren()) {
+        event.InitDiagnosticLogger(ZT_HERE, L"Loading subreport documents", FALSE);
+        event.addInformation(ZT_HERE, L"Number of subreports", count);
+    }
+
     for (ZtDoc* child : children())
         ZT_RETURN_IF_ERROR(child->loadFromSubstorage(m_lpRootStg, loadOption));
     return ZtRNoError;
@@ -285,6 +292,8 @@ ZtReturn ZtDoc::readSummary()
             m_summInfo = std::make_unique<ZtSummInfo>();
         if (m_summInfo->ReadFromStorage(m_lpRootStg))
             return ZtRNoError;
+        ZT_RUNTIME_INFO(
+            L"Failed to load the Summary Information stream. Attempting to reinitialize.");
         return m_summInfo->initialize() ? ZtRNoError : ZT_ERROR(ZtRBadVersion);
     });
 }

@@ -3,6 +3,7 @@
 
 #include <ztlib/ztalert.h>
 #include <ztlib/ztfile.h>
+#include <ztlib/ztnetpath.h>
 #include <ztlib/ztresult.h>
 #include <ztlib/ztsystem.h>
 #include <ztlib/ztwindowmessages.h>
@@ -97,8 +98,11 @@ Int16s ZtDoc::isReportFileAvailableOffline() const
     ZT_ASSERT(shell);
     const auto query = win::procAddress<decltype(&::SHIsFileAvailableOffline)>(
         shell.get(), "SHIsFileAvailableOffline");
-    if (!query)
-        return m_strPathName.Left(2) != L"\\\\";
+    if (!query) {
+        ZtString networkPath;
+        GetUNCPathName(networkPath, m_strPathName);
+        return networkPath.Left(2) != L"\\\\";
+    }
 
     DWORD status = 0;
     const HRESULT result = query(m_strPathName, &status);
