@@ -14,6 +14,7 @@ export_target(ztlib ZtLib)
 export_target(ztlib_res_en EnglishResources)
 export_target(resource_ids ResourceIds)
 export_target(kelvane Kelvane)
+export_target(ledgerline Ledgerline)
 export_target(mfc Mfc)
 export_target(mfc_exe ExecutableHost)
 export_target(mfc_dll LibraryHost)
@@ -21,7 +22,7 @@ export_target(windows_api WindowsApi)
 
 install(TARGETS ${targets} EXPORT ZtLibTargets INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${ZTLIB_RUNTIME_DLLS} TYPE BIN)
-install(DIRECTORY shared/interfaces/ platform/guards/include/ platform/kelvane/include/
+install(DIRECTORY shared/interfaces/ platform/guards/include/ platform/kelvane/include/ platform/ledgerline/include/
                   platform/mfc/include/ platform/resources/include/ TYPE INCLUDE)
 
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/ZtLib)
