@@ -35,7 +35,8 @@ ZtFileBuffer::ZtFileBuffer(ZtFileBase* file, Int32u bufferSize) : m_pFile(file)
 
 ZtFileBuffer::~ZtFileBuffer()
 {
-    ZtFileBuffer::close();
+    if (m_buffer.buffer)
+        ZtFileBuffer::close();
 }
 
 ZtReturn ZtFileBuffer::setBufferSize(Int32u size)
