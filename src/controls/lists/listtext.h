@@ -3,7 +3,9 @@
 
 #include <win/guards.h>
 
-#include <cwchar>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace ZtLib300 {
 
@@ -14,12 +16,20 @@ public:
         : m_font(m_dc.get(), reinterpret_cast<HFONT>(SendMessage(window, WM_GETFONT, 0, 0)))
     {
         GetTextMetrics(m_dc.get(), &m_metrics);
+        m_widthsAddUp = m_metrics.tmOverhang == 0 &&
+                        GetCharWidth32(m_dc.get(), firstTabulated, lastTabulated, m_widths.data());
     }
 
     long widthOf(const wchar_t* text) const
     {
+        const std::wstring_view view = text ? text : L"";
         SIZE size{};
-        GetTextExtentPoint32(m_dc.get(), text, text ? static_cast<int>(wcslen(text)) : 0, &size);
+        if (m_widthsAddUp && std::ranges::all_of(view, isTabulated)) {
+            for (const wchar_t character : view)
+                size.cx += m_widths[character - firstTabulated];
+        } else {
+            GetTextExtentPoint32(m_dc.get(), view.data(), static_cast<int>(view.size()), &size);
+        }
         return size.cx;
     }
 
@@ -30,9 +40,19 @@ public:
     }
 
 private:
+    // GDI neither kerns nor shapes printable ASCII, so such a text is as wide as its characters.
+    static constexpr wchar_t firstTabulated = L' ';
+    static constexpr wchar_t lastTabulated = L'~';
+    static bool isTabulated(wchar_t character)
+    {
+        return character >= firstTabulated && character <= lastTabulated;
+    }
+
     win::UniqueDC m_dc{CreateCompatibleDC(nullptr)};
     win::SelectedObject m_font;
     TEXTMETRIC m_metrics{};
+    std::array<INT, lastTabulated - firstTabulated + 1> m_widths{};
+    bool m_widthsAddUp = false;
 };
 
 inline constexpr DWORD ownerDrawnList = LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE;

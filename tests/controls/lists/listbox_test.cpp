@@ -57,7 +57,7 @@ TEST_F(ListBox, ExtentFollowsTheWidestString)
 {
     list.AddString(longText);
     list.AddString(L"short");
-    list.InsertString(1, L"of middle width");
+    list.InsertString(1, L"of m\u00EFddle width");
     list.AddString(L"tiny");
     EXPECT_EQ(list.GetHorizontalExtent(), extentOf(longText));
 
@@ -65,7 +65,7 @@ TEST_F(ListBox, ExtentFollowsTheWidestString)
     EXPECT_EQ(list.DeleteString(9), LB_ERR);
     EXPECT_EQ(list.GetHorizontalExtent(), extentOf(longText));
     EXPECT_EQ(list.DeleteString(0), 2);
-    EXPECT_EQ(list.GetHorizontalExtent(), extentOf(L"of middle width"));
+    EXPECT_EQ(list.GetHorizontalExtent(), extentOf(L"of m\u00EFddle width"));
 
     list.ResetContent();
     EXPECT_EQ(list.GetHorizontalExtent(), 0);
