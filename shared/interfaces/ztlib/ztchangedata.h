@@ -1,7 +1,7 @@
 // The hint objects that views receive in OnUpdate. See ZtDoc::notifyAllViews.
 #pragma once
 
-#include <ztlib/ztobject.h>
+#include <ztlib/ztcomobject.h>
 
 namespace ZtLib300 {
 
@@ -9,12 +9,17 @@ namespace ZtLib300 {
 inline constexpr LPARAM ChildDocumentChangedHint = 3;
 
 /// Describes a change. What the two values mean is up to the host's views.
-class ZTLIB_API ZtChangeData : public ZtObject {
+///
+/// Its run-time record names ZtObject as the base, which it is not: never cast a hint to that.
+class ZTLIB_API ZtChangeData : public ZtDualObject {
     DECLARE_DYNAMIC(ZtChangeData)
 
 public:
     Int16s hintValue1 = 0;
     Int16s hintValue2 = 1;
+
+protected:
+    ZtCOMObject* getDocumentProxy() override;
 };
 
 /// Comes with ChildDocumentChangedHint, and lives only for that one notification.

@@ -230,6 +230,13 @@ public:
     Int16s isGoingToSleep() const { return getMainDocument()->m_goingToSleep; }
     Int16s isReportFileAvailableOffline() const;
 
+    // ---- OLE links
+
+    /// Updates the automatic links of the main document and its direct children, with the system's
+    /// dialogs unless the module runs silent. Only the first call does anything, and the first
+    /// failure ends it with FALSE.
+    Int16s updateOleLinks();
+
     // ---- Closing and lifetime
 
     /// Main document only. Offers to save, then closes unless the user cancels.
@@ -352,6 +359,7 @@ protected:
 
     afx_msg void OnFileSave();
     afx_msg void OnFileClose();
+    afx_msg void OnEditConvert();
     DECLARE_MESSAGE_MAP()
 
     /// A file that is removed with the document. Set by the host's class.
@@ -367,6 +375,8 @@ private:
     std::vector<ZtDoc*> children() const;
     void stampModification();
     void replaceStorage(IStorage* storage);
+    void handsOffItems();
+    void handsOnItems();
     void notifyListeners(void (EventListener::*event)(ZtDoc*));
     ZtReturn pushCommand(std::unique_ptr<ZtCommand> command);
     LRESULT sendToFirstView(UINT message) const;
@@ -396,6 +406,7 @@ private:
     /// The command that Undo would take back; those above it can be redone.
     Int16s m_undoIndex = -1;
     std::unique_ptr<ZtSummInfo> m_summInfo;
+    Int16s m_linksUpdated = FALSE;
     Int16s m_saveable = TRUE;
     long m_lastModificationDate = 0;
     long m_lastModificationTime = 0;

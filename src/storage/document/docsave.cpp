@@ -224,12 +224,13 @@ void ZtDoc::saveCompleted(IStorage* storage)
     if (!storage)
         return;
 
-    // A child's storage is of no use once the one that it lies in has gone.
+    // The storage of a child or an item is of no use once the one that it lies in has gone.
     if (storage != m_lpRootStg) {
         for (ZtDoc* child : children()) {
             if (child->m_lpRootStg)
                 child->handsOffStorage();
         }
+        handsOffItems();
     }
     replaceStorage(storage);
     m_strPathName.Empty();

@@ -76,11 +76,7 @@ void ZtDoc::openSubStorage(IStorage* parentStorage)
     if (!parentStorage)
         AfxThrowOleException(E_POINTER);
     win::ComPtr<IStorage> storage;
-    const auto open = [&](DWORD mode) {
-        return parentStorage->OpenStorage(getStorageName(), nullptr, mode, nullptr, 0, &storage);
-    };
-    const HRESULT status = open(SubStorageMode);
-    throwIfFailed(status == STG_E_ACCESSDENIED ? open(ExclusiveRead) : status);
+    throwIfFailed(openWritableIfAllowed(*parentStorage, getStorageName(), storage));
     replaceStorage(storage.Get());
 }
 
@@ -89,6 +85,7 @@ void ZtDoc::handsOffStorage()
     ZT_ASSERT(m_lpRootStg);
     for (ZtDoc* child : children())
         child->handsOffStorage();
+    handsOffItems();
     replaceStorage(nullptr);
 }
 
@@ -102,6 +99,7 @@ void ZtDoc::handsOnStorage()
 
     for (ZtDoc* child : children())
         child->handsOnStorage();
+    handsOnItems();
 }
 
 void ZtDoc::fixupNextItemNumber(DWORD number)

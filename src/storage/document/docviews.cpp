@@ -22,6 +22,11 @@ ZtScrollView* asScrollView(void* entry)
 
 IMPLEMENT_DYNAMIC(ZtChangeData, ZtObject)
 
+ZtCOMObject* ZtChangeData::getDocumentProxy()
+{
+    return nullptr;
+}
+
 ZtChildDocumentChangedData::ZtChildDocumentChangedData(LPARAM hint, ZtChangeData& data)
     : childHint(hint), childData(&data), childHintValue1(data.hintValue1),
       childHintValue2(data.hintValue2)

@@ -35,6 +35,32 @@ using UniqueBstr = Unique<BSTR, detail::freeBstr>;
 template <class T>
 using UniqueCoTaskMem = Unique<T*, detail::freeTaskMemory>;
 
+/// Takes over the reference that comes with `object`, which may be null.
+template <class Interface>
+ComPtr<Interface> adopt(Interface* object)
+{
+    ComPtr<Interface> owner;
+    *owner.GetAddressOf() = object;
+    return owner;
+}
+
+/// Empty when `object` is null or lacks the interface.
+template <class Interface>
+ComPtr<Interface> query(IUnknown* object)
+{
+    ComPtr<Interface> result;
+    if (object)
+        object->QueryInterface(IID_PPV_ARGS(result.GetAddressOf()));
+    return result;
+}
+
+template <class Interface>
+void releaseAndClear(Interface*& object)
+{
+    if (Interface* old = std::exchange(object, nullptr))
+        old->Release();
+}
+
 /// Implements IUnknown for a heap object with the listed interfaces. The count starts at 1, which
 /// belongs to the creator. To answer for the base of a listed interface, override QueryInterface.
 template <class Primary, class... Others>

@@ -35,22 +35,8 @@ HRESULT asStatus(Body&& body)
     }
 }
 
-/// Empty when `object` is null or lacks the interface.
-template <class Interface>
-win::ComPtr<Interface> query(IUnknown* object)
-{
-    win::ComPtr<Interface> result;
-    if (object)
-        object->QueryInterface(IID_PPV_ARGS(result.GetAddressOf()));
-    return result;
-}
-
-template <class Interface>
-void releaseAndClear(Interface*& object)
-{
-    if (Interface* old = std::exchange(object, nullptr))
-        old->Release();
-}
+using win::query;
+using win::releaseAndClear;
 
 } // namespace afx::detail
 
