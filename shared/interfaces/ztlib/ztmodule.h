@@ -134,8 +134,8 @@ protected:
 
 private:
     friend class ZtThreadSafeDLL;
-    friend void InitDiagnosticLogging(const NCHAR* applicationName);
-    friend void ExitDiagnosticLogging();
+    friend ZTLIB_API void InitDiagnosticLogging(const NCHAR* applicationName);
+    friend ZTLIB_API void ExitDiagnosticLogging();
 
     bool allocateThreadStateSlot();
     void freeThreadStateSlot();
