@@ -1,4 +1,5 @@
 #include "support/compare.h"
+#include "support/host.h"
 #include "support/printer.h"
 #include "support/surface.h"
 
@@ -68,7 +69,7 @@ struct Page {
         view.getTextExtent(L"x");
     }
 
-    CWinApp host;
+    zttest::BareHost host;
     zttest::TestPrinter installed;
     DefaultPrinter printer;
     FontManager fonts{&printer};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/printers.h"
+#include "support/host.h"
 #include "support/surface.h"
 
 #include <ztlib/ztfontmanager.h>
@@ -31,7 +32,7 @@ protected:
         return port;
     }
 
-    CWinApp host;
+    BareHost host;
     TestPrinter installed;
     OwnedPrinter printer = open(installed);
     ZtLib300::FontManager fonts{printer.get()};

@@ -21,9 +21,6 @@ class ZtDLLServerThread;
 class ZtThreadSafeDLLArray;
 enum ZtHelpFormat : int;
 
-ZTLIB_API void InitDiagnosticLogging(const NCHAR* applicationName);
-ZTLIB_API void ExitDiagnosticLogging();
-
 /// The base of the host's application object, which holds what the library shares process-wide.
 ///
 /// The host calls loadResourceDLL, then InitInstance, and at the end ExitInstance. It sets the
@@ -134,8 +131,7 @@ protected:
 
 private:
     friend class ZtThreadSafeDLL;
-    friend ZTLIB_API void InitDiagnosticLogging(const NCHAR* applicationName);
-    friend ZTLIB_API void ExitDiagnosticLogging();
+    friend struct DiagnosticLogSlot;
 
     bool allocateThreadStateSlot();
     void freeThreadStateSlot();

@@ -44,21 +44,27 @@ const NCHAR* DiagnosticLog::getDebugWndFormatString() const
     return L"%s:%d\t Event: %-35s %-30s: %s\n";
 }
 
+/// The functions below cannot be the module's friends themselves, since hosts import them.
+struct DiagnosticLogSlot {
+    static DiagnosticLog*& Of(ZtModule& module) { return module.m_diagnosticLog; }
+};
+
 void InitDiagnosticLogging(const NCHAR* applicationName)
 {
     ZtModule* theModule = ZtModule::GetModule();
     ZT_ASSERT(theModule);
     if (!theModule)
         return;
-    if (!theModule->m_diagnosticLog)
-        theModule->m_diagnosticLog = new DiagnosticLog(applicationName);
-    theModule->m_diagnosticLog->loadOptions();
+    DiagnosticLog*& log = DiagnosticLogSlot::Of(*theModule);
+    if (!log)
+        log = new DiagnosticLog(applicationName);
+    log->loadOptions();
 }
 
 void ExitDiagnosticLogging()
 {
     if (ZtModule* module = ZtModule::GetModule())
-        delete std::exchange(module->m_diagnosticLog, nullptr);
+        delete std::exchange(DiagnosticLogSlot::Of(*module), nullptr);
 }
 
 Int16s EnableDiagnosticLogging(const ZtString& dir, BOOL construct)

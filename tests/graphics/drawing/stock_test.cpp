@@ -1,3 +1,4 @@
+#include "support/host.h"
 #include "support/imports.h"
 #include "support/memory.h"
 #include "support/surface.h"
@@ -13,7 +14,7 @@ using testing::ElementsAre;
 namespace {
 
 class Stock : public testing::Test {
-    CWinApp m_host;
+    BareHost m_host;
 };
 
 std::vector<COLORREF> pixelsOf(const CBitmap* bitmap)

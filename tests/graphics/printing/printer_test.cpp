@@ -1,7 +1,11 @@
 #include "graphics/printers.h"
+#include "support/files.h"
+#include "support/host.h"
 #include "support/imports.h"
 
-#include <gtest/gtest.h>
+#include <ztlib/ztdiagnostics.h>
+
+#include <gmock/gmock.h>
 
 using namespace ZtLib300;
 using namespace zttest;
@@ -13,7 +17,7 @@ using OwnedMode = win::UniqueMalloc<DEVMODEW>;
 constexpr DWORD dimensions = DM_PAPERLENGTH | DM_PAPERWIDTH;
 
 class Printers : public testing::Test {
-    CWinApp m_host;
+    TestHost m_host;
 };
 
 std::string classOf(const OwnedPrinter& printer)
@@ -257,4 +261,20 @@ TEST_F(Printers, APaperIsCheckedAgainstThoseOfTheDevice)
     SpecificPrinter unlisted(L"", late.name(), L"", nullptr);
     EXPECT_EQ(standardised(unlisted, DMPAPER_A3, L"A3"), std::tuple(DMPAPER_A3, 0));
     EXPECT_FALSE(unlisted.isValid());
+}
+
+TEST_F(Printers, WhatBecomesOfAPaperIsInTheDiagnosticLog)
+{
+    const TestPrinter installed;
+    const DEVMODEW a4 = paperMode(DMPAPER_A4);
+    InitDiagnosticLogging(L"Test");
+    EnableDiagnosticLogging(tempFolder().c_str(), TRUE);
+    open(installed, &a4);
+    ExitDiagnosticLogging();
+
+    std::string log;
+    for (const auto& file : std::filesystem::directory_iterator(tempFolder()))
+        log += file.path().extension() == ".log" ? readText(file) : "";
+    EXPECT_THAT(log, testing::HasSubstr("setPaperSizeForPrinter,numPaperSizes,\"3\""));
+    EXPECT_THAT(log, testing::HasSubstr("mergePaperSizes to,mode->dmPaperSize,\"9\""));
 }

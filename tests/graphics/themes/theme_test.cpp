@@ -1,3 +1,4 @@
+#include "support/host.h"
 #include "support/imports.h"
 #include "support/memory.h"
 #include "support/surface.h"
@@ -66,7 +67,7 @@ protected:
         sheet.shot().save(name);
     }
 
-    CWinApp host;
+    BareHost host;
     Surface dc{80, 70};
 };
 
