@@ -1,6 +1,7 @@
 #pragma once
 
-// The common dialogs.
+// The common dialogs and property sheets.
 
 #include <afxwin.h>
 #include <mfc/commondialog.h>
+#include <mfc/propertysheet.h>

@@ -16,6 +16,7 @@ constexpr int MessageTextId = 0xFFFF;
 constexpr UINT CheckBoxId = 100;
 
 constexpr int Margin = 7;
+constexpr int BoxWidth = 14;
 constexpr LONG MaxCheckBoxHeight = 13;
 
 CSize extentOf(const CString& text, CWnd& window, CFont* font)
@@ -84,7 +85,7 @@ LRESULT MessageBoxWithCheckBox::OnInitDialog(WPARAM, LPARAM)
     CFont* font = message ? message->GetFont() : GetFont();
     const CSize label = extentOf(m_label, *this, font);
     const int height = std::min(label.cy, MaxCheckBoxHeight);
-    const int neededWidth = label.cx + 2 * ::GetSystemMetrics(SM_CXEDGE) + 2 * Margin;
+    const int neededWidth = label.cx + 2 * ::GetSystemMetrics(SM_CXEDGE) + BoxWidth + 2 * Margin;
 
     const CRect window = windowRectOf(m_hWnd);
     const CRect client = clientRectOf(m_hWnd);

@@ -1,5 +1,6 @@
 #include <ztlib/ztundoredo.h>
 
+#include <ztres/dialogs.h>
 #include <ztres/toolbars.h>
 
 #include <algorithm>
@@ -157,7 +158,7 @@ ZtString ZtUndoRedoDlg::countText()
 {
     if (m_selectedCount == 0) {
         if (m_noActionText.IsEmpty())
-            m_noActionText.loadString(IDS_UNDO_REDO_CANCEL);
+            m_noActionText.loadString(IDS_BUTTON_CANCEL);
         return m_noActionText;
     }
     if (m_selectedCount == 1)

@@ -73,6 +73,7 @@ public:
     /// Without `rect` the tool is the whole of `window`, which then also serves as its id.
     BOOL AddTool(CWnd* window, LPCTSTR text = LPSTR_TEXTCALLBACK, LPCRECT rect = nullptr,
                  UINT_PTR id = 0);
+    void UpdateTipText(LPCTSTR text, CWnd* window, UINT_PTR id);
     int GetToolCount() const { return afx::detail::sendTo<int>(m_hWnd, TTM_GETTOOLCOUNT); }
     void Activate(BOOL activate) { afx::detail::sendTo<void>(m_hWnd, TTM_ACTIVATE, activate); }
     void RelayEvent(LPMSG message)

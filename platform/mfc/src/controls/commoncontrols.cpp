@@ -83,6 +83,15 @@ BOOL CToolTipCtrl::AddTool(CWnd* window, LPCTSTR text, LPCRECT rect, UINT_PTR id
     return sendTo<BOOL>(m_hWnd, TTM_ADDTOOL, 0, &tool);
 }
 
+void CToolTipCtrl::UpdateTipText(LPCTSTR text, CWnd* window, UINT_PTR id)
+{
+    TOOLINFO tool{.cbSize = TTTOOLINFOW_V2_SIZE,
+                  .hwnd = window->GetSafeHwnd(),
+                  .uId = id,
+                  .lpszText = const_cast<LPTSTR>(text)};
+    afx::detail::sendTo<void>(m_hWnd, TTM_UPDATETIPTEXT, 0, &tool);
+}
+
 IMPLEMENT_DYNAMIC(CToolBarCtrl, CWnd)
 
 CToolBarCtrl::~CToolBarCtrl()

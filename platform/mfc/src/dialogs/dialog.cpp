@@ -1,3 +1,4 @@
+#include "dialogs/dialogsupport.h"
 #include "dialogs/templatelayout.h"
 
 #include <afxwin.h>
@@ -19,12 +20,6 @@ LPCDLGTEMPLATE loadTemplate(HINSTANCE module, LPCTSTR name)
 {
     return reinterpret_cast<LPCDLGTEMPLATE>(
         afx::detail::resourceBytes(module, name, RT_DIALOG).data());
-}
-
-/// Below this range lie the ids of controls, above it the system's commands.
-bool isMenuCommand(UINT id)
-{
-    return id >= 0x8000 && id < SC_SIZE;
 }
 
 /// A multi-line edit control swallows Escape, and sends a WM_CLOSE that ignores a disabled Cancel.
@@ -154,21 +149,12 @@ INT_PTR CDialog::runModal(LPCDLGTEMPLATE dialogTemplate, HINSTANCE instance)
 
     const HWND owner = PreModal();
     AfxUnhookWindowCreate();
-    const bool ownerWasEnabled = owner && !::EnableWindow(owner, FALSE);
-    const win::ScopeExit close([&] {
-        // The owner must be enabled before the dialog goes, or another program is activated.
-        m_continueModal = false;
-        if (ownerWasEnabled)
-            ::EnableWindow(owner, TRUE);
-        if (owner && m_hWnd && ::GetActiveWindow() == m_hWnd)
-            ::SetActiveWindow(owner);
-        DestroyWindow();
-        PostModal();
-    });
+    const win::ScopeExit postModal([this] { PostModal(); });
+    const afx::detail::ModalScope modal(*this, owner);
 
     // OnInitDialog may end the dialog before its loop has begun.
     m_nModalResult = -1;
-    m_continueModal = true;
+    const win::ScopedValue running(m_continueModal, true);
     if (createWindow(dialogTemplate, owner, instance) && m_continueModal)
         RunModalLoop(MLF_SHOWONIDLE | (GetStyle() & DS_NOIDLEMSG ? MLF_NOIDLEMSG : 0));
     return m_nModalResult;
@@ -281,14 +267,6 @@ BOOL CDialog::PreTranslateMessage(MSG* message)
 BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
     const HWND owner = ::GetParent(m_hWnd);
-    if (CWnd::OnCmdMsg(id, code, extra, handlerInfo))
-        return TRUE;
-    if ((code != CN_COMMAND && code != CN_UPDATE_COMMAND_UI) || !isMenuCommand(id))
-        return FALSE;
-
-    CWnd* ownerWindow = FromHandlePermanent(owner);
-    if (ownerWindow && ownerWindow->OnCmdMsg(id, code, extra, handlerInfo))
-        return TRUE;
-    CWinThread* thread = AfxGetThread();
-    return thread && thread->OnCmdMsg(id, code, extra, handlerInfo);
+    return CWnd::OnCmdMsg(id, code, extra, handlerInfo) ||
+           afx::detail::routeBeyondDialog(owner, id, code, extra, handlerInfo);
 }
