@@ -1,4 +1,5 @@
 #include "support/compare.h"
+#include "support/pump.h"
 
 #include <ztlib/ztresizeinfo.h>
 
@@ -27,6 +28,10 @@ struct Form : CWnd {
                                              reinterpret_cast<HMENU>(INT_PTR{FirstId + index}),
                                              nullptr, nullptr));
         }
+        // The first painting of a process loads fonts, which would count against one side only.
+        RedrawWindow(nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        zttest::pumpPending();
     }
 
     /// Another change of size on every call.
