@@ -102,12 +102,13 @@ public:
     /// Draws the dark pixels as an etched shape.
     static void DrawEmbossedIcon(CDC* source, CRect sourceRect, CDC* target, long x, long y);
 
+    using ColourTable = std::array<COLORREF, colourCount>;
+    /// The system's button colours of the moment; the unnamed entries are black.
+    static ColourTable SystemColours();
+
     CDC* m_hDC;
 
 private:
-    using ColourTable = std::array<COLORREF, colourCount>;
-
-    static ColourTable SystemColours();
     void drawSides(const CRect& rect, UINT flags, COLORREF topLeft, COLORREF bottomRight);
 
     HINSTANCE m_instance;

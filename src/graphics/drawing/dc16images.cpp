@@ -2,6 +2,8 @@
 
 #include <ztlib/dc16.h>
 
+#include "graphics/drawing/rasterops.h"
+
 #include <ztlib/ztresult.h>
 
 #include <afxwin.h>
@@ -16,9 +18,6 @@ constexpr COLORREF darkGrey = RGB(0x80, 0x80, 0x80);
 constexpr COLORREF lightGrey = RGB(0xC0, 0xC0, 0xC0);
 constexpr COLORREF paleGrey = RGB(0xDF, 0xDF, 0xDF);
 constexpr COLORREF white = RGB(0xFF, 0xFF, 0xFF);
-
-/// The raster operation that paints the brush through the dark pixels of the source.
-constexpr DWORD brushThroughDark = 0x00B8074A;
 
 /// A bitmap that claims an implausible size is drawn at that of a toolbar image.
 int plausible(int length)
