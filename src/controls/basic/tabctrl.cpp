@@ -45,7 +45,7 @@ void ZtTabCtrl::getMaxClientRect(CRect* rect) const
 {
     GetWindowRect(rect);
     rect->top += GetHeight();
-    rect->DeflateRect(&paneBorders);
+    rect->DeflateRect(paneBorders.left, paneBorders.top, paneBorders.right, paneBorders.bottom);
 }
 
 long ZtTabCtrl::insertTextItem(int index, const NCHAR* text, LPARAM)
