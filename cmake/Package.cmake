@@ -24,6 +24,8 @@ install(TARGETS ${targets} EXPORT ZtLibTargets INCLUDES DESTINATION ${CMAKE_INST
 install(FILES ${ZTLIB_RUNTIME_DLLS} TYPE BIN)
 install(DIRECTORY shared/interfaces/ platform/guards/include/ platform/kelvane/include/ platform/ledgerline/include/
                   platform/mfc/include/ platform/resources/include/ TYPE INCLUDE)
+install(FILES platform/imagekit/include/imagekit/error.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/imagekit)
 
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/ZtLib)
 install(EXPORT ZtLibTargets NAMESPACE ZtLib:: FILE ZtLibConfig.cmake DESTINATION ${package_folder})

@@ -1,4 +1,5 @@
-// What the stored forms of printers, margins and fonts have in common. See docs/formats.md.
+// What the stored forms of printers, margins, fonts and picture formats have in common. See
+// docs/formats.md.
 #pragma once
 
 #include <ztlib/ztarchive.h>
@@ -19,6 +20,7 @@ enum RecordType : WORD {
     unPrinterEnd = 6,
     modeRecord = 7,
     fontRecord = 8,
+    pictureFormatRecord = 9,
 };
 
 /// Store or load several values in either kind of archive, up to the first failure.

@@ -10,7 +10,7 @@ class ZtRecordArchive;
 /// How a picture is cut and sized in a document. Its stored forms are in docs/formats.md.
 struct ZTLIB_API ZtPictureFormat {
     /// The scale of 100 %.
-    static constexpr long naturalScale = 1000;
+    enum : long { naturalScale = 1000 };
 
     /// The margins taken off the natural size. A negative one adds room, and is not cropping.
     TwipRect crop;

@@ -1,15 +1,11 @@
 #include <ztlib/twips.h>
 #include <ztlib/ztdpi.h>
 
-#include <win/guards.h>
-
-#include <cstring>
+#include "graphics/drawing/metafiles.h"
 
 namespace ZtLib300 {
 
 namespace {
-
-constexpr DWORD placeableMetafileKey = 0x9AC6CDD7;
 
 #pragma pack(push, 2)
 struct PlaceableHeader {
@@ -25,7 +21,6 @@ static_assert(sizeof(PlaceableHeader) == 22);
 
 LONG toHiMetric(int units, WORD unitsPerInch)
 {
-    constexpr int hiMetricPerCentimetre = 1000;
     return ::MulDiv(units * TwipsPerInch / unitsPerInch, hiMetricPerCentimetre, TwipsPerCentimetre);
 }
 
@@ -40,11 +35,16 @@ HENHMETAFILE PlaceableMetafileToEnhanced(const BYTE* data, DWORD size)
     if (header.key != placeableMetafileKey || header.unitsPerInch == 0)
         return nullptr;
 
+    const std::vector<BYTE> records = playableWmf({data + sizeof header, size - sizeof header});
+    if (records.empty())
+        return nullptr;
+
     const METAFILEPICT picture{MM_ANISOTROPIC,
                                toHiMetric(header.box.Right - header.box.Left, header.unitsPerInch),
                                toHiMetric(header.box.Bottom - header.box.Top, header.unitsPerInch)};
     const win::WindowDC screen;
-    return ::SetWinMetaFileBits(size - sizeof header, data + sizeof header, screen.get(), &picture);
+    return ::SetWinMetaFileBits(static_cast<UINT>(records.size()), records.data(), screen.get(),
+                                &picture);
 }
 
 } // namespace ZtLib300

@@ -2,6 +2,9 @@
 
 #include <ztlib/ztport.h>
 
+#include "graphics/pictures/stretchmode.h"
+
+#include <ztlib/ztdib.h>
 #include <ztlib/ztresult.h>
 #include <ztlib/ztsystem.h>
 #include <ztlib/zttheme.h>
@@ -94,6 +97,11 @@ Int16s ZtPort::drawUnscaledBitmap(CBitmap* bitmap, TwipPoint topLeft)
 Int16s ZtPort::drawScaledBitmap(CBitmap* bitmap, TwipSize size, TwipPoint topLeft)
 {
     return drawBitmap(bitmap, topLeft, &size);
+}
+
+Int16s ZtPort::drawDIB(ZtDIB* dib, TwipRect rect)
+{
+    return dib && dib->drawDIB(m_outputDC, viewRect(*this, rect), trueColorDepth);
 }
 
 Int16s ZtPort::drawBitmap(CBitmap* bitmap, TwipPoint topLeft, const TwipSize* size)

@@ -14,6 +14,11 @@
     X(GdipCreateFromHDC)                          \
     X(GdipCreateFromHWND)                         \
     X(GdipDeleteGraphics)                         \
+    X(GdipSetSmoothingMode)                       \
+    X(GdipSetPixelOffsetMode)                     \
+    X(GdipCreateMetafileFromEmf)                  \
+    X(GdipDrawImageRectI)                         \
+    X(GdipDisposeImage)                           \
     X(GdipGetRenderingOrigin)                     \
     X(GdipSetRenderingOrigin)                     \
     X(GdipCreateSolidFill)                        \

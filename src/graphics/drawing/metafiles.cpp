@@ -1,0 +1,77 @@
+#include "graphics/drawing/metafiles.h"
+
+#include <ztlib/ztresult.h>
+
+namespace ZtLib300 {
+
+namespace {
+
+constexpr WORD wmfEndFunction = 0;
+constexpr size_t smallestWmfRecord = offsetof(METARECORD, rdParm);
+
+/// The length up to the end record or, for writers that omit it, up to the stated size. 0 when
+/// the records lead to neither.
+size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
+{
+    size_t length = sizeof header;
+    while (const auto function = valueAt<WORD>(bytes, length + offsetof(METARECORD, rdFunction))) {
+        if (*function == wmfEndFunction)
+            return length + smallestWmfRecord;
+        const size_t size = *valueAt<DWORD>(bytes, length) * sizeof(WORD);
+        if (size < smallestWmfRecord || size > bytes.size() - length)
+            return 0;
+        length += size;
+    }
+    return length == header.mtSize * sizeof(WORD) ? length : 0;
+}
+
+bool emfRecordsFit(ByteSpan bytes)
+{
+    while (const auto record = valueAt<EMR>(bytes)) {
+        if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() ||
+            record->nSize % sizeof(DWORD) != 0)
+            return false;
+        if (record->iType == EMR_EOF)
+            return true;
+        bytes = bytes.subspan(record->nSize);
+    }
+    return bytes.empty();
+}
+
+} // namespace
+
+std::vector<BYTE> playableWmf(ByteSpan bytes)
+{
+    auto header = valueAt<METAHEADER>(bytes);
+    const size_t length = header ? wmfLength(bytes, *header) : 0;
+    std::vector<BYTE> copy;
+    if (length == 0 || !succeeds([&] { copy.assign(bytes.begin(), bytes.begin() + length); }))
+        return {};
+
+    // The later version only adds records, and Wine plays no other.
+    if (header->mtVersion == wmfVersion1)
+        header->mtVersion = wmfVersion3;
+    header->mtSize = static_cast<DWORD>(length / sizeof(WORD));
+    std::memcpy(copy.data(), &*header, sizeof *header);
+    return copy;
+}
+
+win::UniqueMetaFile loadWmf(ByteSpan bytes)
+{
+    const std::vector<BYTE> copy = playableWmf(bytes);
+    if (copy.empty())
+        return {};
+    return win::UniqueMetaFile(::SetMetaFileBitsEx(static_cast<UINT>(copy.size()), copy.data()));
+}
+
+win::UniqueEnhMetaFile loadEmf(ByteSpan bytes)
+{
+    // The first entry of the handle table is the metafile itself, so the table is never empty.
+    const DWORD length = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nBytes)).value_or(0);
+    const WORD handles = valueAt<WORD>(bytes, offsetof(ENHMETAHEADER, nHandles)).value_or(0);
+    if (handles == 0 || length == 0 || length > bytes.size() || !emfRecordsFit(bytes.first(length)))
+        return {};
+    return win::UniqueEnhMetaFile(::SetEnhMetaFileBits(length, bytes.data()));
+}
+
+} // namespace ZtLib300
