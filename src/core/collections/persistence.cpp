@@ -22,9 +22,12 @@ ZtReturn loadElement(ZtArchive& archive, Value& value)
 {
     if constexpr (std::is_pointer_v<Value>) {
         CObject* object = nullptr;
-        const ZtReturn result = archive.loadObject(object, nullptr);
-        value = static_cast<Value>(object);
-        return result;
+        ZT_RETURN_IF_ERROR(archive.loadObject(object, nullptr));
+
+        // The file names the class. A refused object is not deleted: the archive may have handed
+        // it to an earlier reader.
+        value = dynamic_cast<Value>(object);
+        return value || !object ? ZtRNoError : ZT_ERROR(AEBadClass);
     } else {
         return archive.load(value);
     }

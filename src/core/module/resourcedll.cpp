@@ -15,7 +15,7 @@ constexpr wchar_t neutralCode[] = L"xx";
 class ResourceSearch {
 public:
     ResourceSearch(const ZtString& prefix, DWORD version)
-        : m_pathPrefix(GetCurModuleDirectory() + prefix), m_version(version)
+        : m_folder(GetCurModuleDirectory()), m_prefix(prefix), m_version(version)
     {
     }
 
@@ -54,7 +54,12 @@ private:
 
     ZtReturn tryFile(const ZtString& code) const
     {
-        auto library = std::make_unique<ZtResourceDLL>(m_pathPrefix + code + L".dll", m_version);
+        // Given a bare name, the system would run a library from anywhere on its search path.
+        const ZtString path = m_folder + m_prefix + code + L".dll";
+        if (m_folder.IsEmpty())
+            return ZT_ERROR_ARG(ZtRDLLNotFound, path);
+
+        auto library = std::make_unique<ZtResourceDLL>(path, m_version);
         ZT_RETURN_IF_ERROR(library->loadDLL());
 
         // Loading has handed the library to the module.
@@ -62,7 +67,8 @@ private:
         return ZtRNoError;
     }
 
-    ZtString m_pathPrefix;
+    ZtString m_folder; ///< Empty when the path of the host's module is too long.
+    ZtString m_prefix;
     DWORD m_version;
 };
 

@@ -28,10 +28,9 @@ void ZtObjectWithDependencies::removeDependent(ZtObject* dependent)
 
 void ZtObjectWithDependencies::changed(Int16u what, void* data)
 {
-    for (Int32u left = m_dependents.size(); left > 0;
-         left = std::min(left - 1, m_dependents.size()))
-        std::as_const(m_dependents)[static_cast<Int32s>(left - 1)]->dependeeChanged(this, what,
-                                                                                    data);
+    // The list may shrink during each call.
+    for (Int32u left = m_dependents.size(); left > 0; left = std::min(left, m_dependents.size()))
+        m_dependents[static_cast<Int32s>(--left)]->dependeeChanged(this, what, data);
 }
 
 } // namespace ZtLib300

@@ -1,6 +1,7 @@
 #include <ztlib/ztobjectname.h>
 
 #include <ztlib/ztresult.h>
+#include <ztlib/zttext.h>
 
 #include <kelvane/kelvane.h>
 
@@ -19,12 +20,6 @@ ZtString numbered(const ZtString& root, Int32u number)
     ZtString name;
     name.Format(L"%s%lu", root, number);
     return name;
-}
-
-bool hasType(const wchar_t* ch, WORD wanted)
-{
-    WORD type = 0;
-    return GetStringTypeW(CT_CTYPE1, ch, 1, &type) && (type & wanted);
 }
 
 } // namespace
@@ -178,12 +173,12 @@ Int16s ZtObjectName::delist()
 
 Int16s ZtObjectName::isValidFirstChar(const wchar_t* ch)
 {
-    return hasType(ch, C1_ALPHA);
+    return ZtIsAlpha(*ch);
 }
 
 Int16s ZtObjectName::isValidChar(const wchar_t* ch)
 {
-    return hasType(ch, C1_ALPHA | C1_DIGIT) || *ch == L'_';
+    return ZtIsAlphaDigit(*ch) || *ch == L'_';
 }
 
 ZtReturn ZtObjectName::fixName(ZtString& name)

@@ -2,6 +2,7 @@
 
 #include "core/text/fullpath.h"
 #include "core/text/heaptext.h"
+#include "core/text/separators.h"
 
 #include <ztlib/ztresult.h>
 #include <ztlib/zttext.h>
@@ -108,11 +109,7 @@ void FNMerge(wchar_t* dest, size_t destSize, const wchar_t* drive, const wchar_t
     if (drive && *drive)
         path = ZtString(*drive, 1) + L':';
 
-    const std::wstring_view folder = textView(dir);
-    path += dir;
-    if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/')
-        path += L'\\';
-
+    path += withFinalSeparator(dir, L'\\');
     path += name;
     if (ext && *ext && *ext != L'.')
         path += L'.';

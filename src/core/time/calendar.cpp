@@ -1,6 +1,7 @@
 #include <ztlib/ztcalendar.h>
 
 #include <ztlib/ztarray.h>
+#include <ztlib/ztsystem.h>
 
 #include <afxmt.h>
 #include <kelvane/kelvane.h>
@@ -19,15 +20,31 @@ bool isKnown(Int32u type)
     return type >= ZtCalendarGregorian && type <= ZtCalendarGregorianXlitFrench;
 }
 
-BOOL CALLBACK addType(LPWSTR number)
+bool addType(const ZtString& number)
 {
     return calendarTypes.add(std::wcstoul(number, nullptr, 10));
 }
 
-BOOL CALLBACK addName(LPWSTR name)
+bool addName(const ZtString& name)
+{
+    return calendarNames.add(name);
+}
+
+/// The system calls this, so no exception may leave it.
+template <auto add, class Char>
+BOOL CALLBACK receive(Char* text)
 {
     ZtString copy;
-    return succeeds([&] { copy = name; }) && calendarNames.add(copy);
+    return succeeds([&] { copy = text; }) && add(copy);
+}
+
+template <auto add>
+void enumerate(LCID locale, CALTYPE property)
+{
+    if (IsWindows95())
+        EnumCalendarInfoA(receive<add, char>, locale, ENUM_ALL_CALENDARS, property);
+    else
+        EnumCalendarInfoW(receive<add, wchar_t>, locale, ENUM_ALL_CALENDARS, property);
 }
 
 void dropUnusableEntries()
@@ -62,8 +79,8 @@ Int16s ZtReInitAvailableCalendar()
     calendarNames.removeAll();
 
     const LCID locale = GetPreferredViewingLocale();
-    EnumCalendarInfoW(addType, locale, ENUM_ALL_CALENDARS, CAL_ICALINTVALUE);
-    EnumCalendarInfoW(addName, locale, ENUM_ALL_CALENDARS, CAL_SCALNAME);
+    enumerate<addType>(locale, CAL_ICALINTVALUE);
+    enumerate<addName>(locale, CAL_SCALNAME);
     dropUnusableEntries();
     listed = true;
     return TRUE;

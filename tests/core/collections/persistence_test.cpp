@@ -114,6 +114,20 @@ TEST(Persistence, AFailedLoadKeepsWhatWasRead)
     EXPECT_EQ(bits.size(), 8);
 }
 
+TEST(Persistence, AMapRefusesWhatIsNoZtObject)
+{
+    const std::string wordArray = "FFFF 0000 0A00 43576F72644172726179 0000";
+    ZtMapStringToOb byName;
+    EXPECT_EQ(load(byName, fromHex("01000000 FFFEFF01 6B00" + wordArray)), AEBadClass);
+    ZtMapObToOb byObject;
+    EXPECT_EQ(load(byObject, fromHex("01000000" + wordArray + "0000")), AEBadClass);
+    EXPECT_EQ(byName.size() + byObject.size(), 0u);
+
+    ZtObArray anyObjects;
+    EXPECT_EQ(load(anyObjects, fromHex("01000000" + wordArray)), ZtRNoError);
+    anyObjects.deleteAll();
+}
+
 TEST(Persistence, AMapStoresItsWholeCountThoughItsSizeWraps)
 {
     std::deque<Tag> keys(0x10001);

@@ -1,4 +1,5 @@
 #include "support/host.h"
+#include "support/imports.h"
 #include "support/messagewindow.h"
 #include "support/pump.h"
 
@@ -54,6 +55,31 @@ TEST(Module, TheHostsHooksDecideStartUpAndTheTypeLibrary)
     EXPECT_TRUE(host.InitInstance());
     EXPECT_EQ(host.GetTypeLibCache(), AfxGetTypeLibCache(&IID_IDispatch));
     host.ExitInstance();
+}
+
+TEST(Module, LooksForResourcesNowhereButInItsOwnFolder)
+{
+    BareHost host;
+    const ReplacedImport overlongPath(GetModuleFileNameW,
+                                      [](HMODULE, LPWSTR, DWORD size) { return size; });
+    EXPECT_EQ(host.loadEnglishResources(), ZtRDLLNotFound);
+}
+
+TEST(Module, StartsAndEndsOle)
+{
+    std::jthread([] {
+        APTTYPE type{};
+        APTTYPEQUALIFIER qualifier{};
+        ASSERT_EQ(ZtModule::OleInit(), S_OK);
+        EXPECT_EQ(CoGetApartmentType(&type, &qualifier), S_OK);
+        ZtModule::OleTerm();
+        EXPECT_EQ(CoGetApartmentType(&type, &qualifier), CO_E_NOTINITIALIZED);
+
+        ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+        EXPECT_EQ(ZtModule::OleInit(), RPC_E_CHANGED_MODE);
+        EXPECT_EQ(CoGetApartmentType(&type, &qualifier), S_OK) << "the thread keeps its apartment";
+        CoUninitialize();
+    }).join();
 }
 
 TEST(Module, KeepsTaskDataAndAFullTemporaryPath)

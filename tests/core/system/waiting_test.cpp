@@ -1,9 +1,12 @@
 #include "support/files.h"
 #include "support/host.h"
+#include "support/imports.h"
 #include "support/messagewindow.h"
 
 #include <gtest/gtest.h>
 #include <ztlib/ztsystem.h>
+
+#include <shellapi.h>
 
 using namespace ZtLib300;
 using namespace zttest;
@@ -61,6 +64,17 @@ TEST(Programs, RunByTheShellGiveTheirExitCode)
         RunShellCommand(FALSE, nullptr, commandInterpreter(), L"/c exit 7", SW_HIDE, exitCode));
     EXPECT_FALSE(RunShellCommand(FALSE, nullptr, L"missing.exe", nullptr, SW_HIDE, exitCode));
     EXPECT_EQ(exitCode, 7U);
+}
+
+TEST(Programs, AreElevatedOnRequestAndMayLeaveNoProcess)
+{
+    const ReplacedImport shell(ShellExecuteExW, [](SHELLEXECUTEINFOW* command) -> BOOL {
+        return lstrcmpW(command->lpVerb, L"runas") == 0;
+    });
+    DWORD exitCode = 1;
+    EXPECT_FALSE(RunShellCommand(FALSE, nullptr, L"setup.exe", nullptr, SW_HIDE, exitCode));
+    EXPECT_TRUE(RunShellCommand(TRUE, nullptr, L"setup.exe", nullptr, SW_HIDE, exitCode));
+    EXPECT_EQ(exitCode, 0U);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/imports.h"
 #include "support/memory.h"
 #include "textsupport.h"
 
@@ -105,6 +106,15 @@ TEST(String, ComparesLinguistically)
     EXPECT_TRUE(text.endsWith(L"CD", FALSE));
     EXPECT_FALSE(text.endsWith(L"abcd", FALSE));
     EXPECT_TRUE(StringStartsWith(nullptr, nullptr, English, TRUE));
+}
+
+TEST(String, OnWindows95EmptyOperandsNeverReachTheSystem)
+{
+    const auto windows95 = pretendWindows95();
+    EXPECT_EQ(ZtCompareString(0, nullptr, -1, L"", -1, English), CSTR_EQUAL);
+    EXPECT_EQ(ZtCompareString(0, L"a", -1, nullptr, -1, English), CSTR_GREATER_THAN);
+    EXPECT_EQ(ZtCompareString(0, nullptr, -1, L"a", -1, English), CSTR_LESS_THAN);
+    EXPECT_EQ(ZtCompareString(0, L"a", -1, L"B", -1, English), CSTR_LESS_THAN);
 }
 
 TEST(String, Searches)

@@ -1,5 +1,7 @@
 #include <ztlib/ztcalendar.h>
 
+#include "support/imports.h"
+
 #include <kelvane/kelvane.h>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,21 @@ TEST(Calendars, NewerKindsAreLeftOut)
     SetPreferredViewingLocale(saudi);
     EXPECT_TRUE(ZtIsCalendarTypeAvailable(ZtCalendarGregorian));
     EXPECT_FALSE(ZtIsCalendarTypeAvailable(static_cast<ZtCalendarType>(CAL_UMALQURA)));
+}
+
+TEST(Calendars, AreReadAsNarrowTextOnWindows95)
+{
+    const auto windows95 = zttest::pretendWindows95();
+    const zttest::ReplacedImport wideForm(
+        EnumCalendarInfoW, [](CALINFO_ENUMPROCW, LCID, CALID, CALTYPE) -> BOOL { return FALSE; });
+
+    const LCID german = MAKELANGID(LANG_GERMAN, SUBLANG_DEFAULT);
+    SetPreferredViewingLocale(german);
+    wchar_t name[100] = L"";
+    GetCalendarInfoW(german, CAL_GREGORIAN, CAL_SCALNAME, name, std::size(name), nullptr);
+    ASSERT_EQ(ZtGetNCalendarTypes(), 1);
+    EXPECT_EQ(ZtGetNthCalendarType(0), ZtCalendarGregorian);
+    EXPECT_STREQ(ZtGetNthCalendarTypeName(0), name);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <ztlib/datetime.h>
 #include <ztlib/zthirestimer.h>
 
+#include "support/imports.h"
+
 #include <afxdisp.h>
 
 #include <gtest/gtest.h>
@@ -137,6 +139,20 @@ TEST(ZtHiResTimer, RunsOnUntilItIsRestarted)
     timer.start();
     const milliseconds measured(timer.stop());
     EXPECT_LE(measured, steady_clock::now() - restart + 1ms);
+}
+
+TEST(ZtHiResTimer, FallsBackToTheRunTimesClock)
+{
+    const zttest::ReplacedImport noCounter(QueryPerformanceFrequency,
+                                           [](LARGE_INTEGER*) -> BOOL { return FALSE; });
+    const std::clock_t before = std::clock();
+    const ZtHiResTimer timer;
+    for (const std::clock_t end = std::clock() + CLOCKS_PER_SEC / 50; std::clock() < end;)
+        Sleep(1);
+
+    const LONGLONG measured = timer.stop();
+    EXPECT_GE(measured, 20);
+    EXPECT_LE(measured, (std::clock() - before) * 1000 / CLOCKS_PER_SEC);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <ztlib/timezoneinfo.h>
 
 #include "support/files.h"
+#include "support/imports.h"
 #include "support/process.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,21 @@ TEST(TimeZone, DescribesTheMachinesZone)
         EXPECT_EQ(exitCode, 0);
         EXPECT_TRUE(std::regex_match(output, std::regex(pattern))) << output;
     }
+}
+
+TEST(TimeZone, DatedTransitionsBecomeRulesAndCommasBlanks)
+{
+    const zttest::ReplacedImport zone(GetTimeZoneInformation, [](TIME_ZONE_INFORMATION* info) {
+        // Sunday 27 October and Friday 29 March.
+        *info = {-120, L"X,1", {2024, 10, 0, 27, 2}, 0, L"Y,2", {2024, 3, 0, 29, 2, 30}, -60};
+        return DWORD{TIME_ZONE_ID_STANDARD};
+    });
+    EXPECT_STREQ(GetMachineTimeZoneString(FALSE), L"X,1,-120,Y,2,-60;3.5.5/02:30,10.4.0/02:00");
+    EXPECT_STREQ(GetMachineTimeZoneString(TRUE), L"X 1,-120,Y 2,-60;3.5.5/02:30,10.4.0/02:00");
+
+    Int32s offset = 0;
+    EXPECT_EQ(GetOffsetToUTC(L"", at(2024, 7, 1, 0), offset), 0);
+    EXPECT_EQ(offset, -180);
 }
 
 } // namespace
