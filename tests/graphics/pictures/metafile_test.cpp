@@ -1,0 +1,158 @@
+#include "graphics/pictures/pictures.h"
+#include "support/memory.h"
+#include "support/streams.h"
+
+#include <ztlib/ztgdiplus.h>
+
+using namespace ZtLib300;
+using namespace zttest;
+
+namespace {
+
+/// A box of 1000 x 500 units, with 1000 to the inch.
+Bytes placeable(const Bytes& wmf)
+{
+    return joined({fromHex("D7CDC69A 0000 0000 0000 E803 F401 E803 00000000 0000"), wmf});
+}
+
+/// An inch by half an inch, drawn by `paint` in pixels.
+template <class Paint>
+Bytes emfOf(Paint paint)
+{
+    const RECT frame{0, 0, 2540, 1270};
+    const HDC dc = ::CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    paint(dc);
+    const win::UniqueEnhMetaFile metafile(::CloseEnhMetaFile(dc));
+    Bytes bytes(::GetEnhMetaFileBits(metafile.get(), 0, nullptr));
+    ::GetEnhMetaFileBits(metafile.get(), static_cast<UINT>(bytes.size()), bytes.data());
+    return bytes;
+}
+
+Bytes halvesEmf()
+{
+    return emfOf([](HDC dc) {
+        for (const auto& [left, colour] : {std::pair(0, Red), std::pair(48, Blue)}) {
+            const win::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
+            const win::SelectedObject selected(dc, brush.get());
+            ::PatBlt(dc, left, 0, 48, 48, PATCOPY);
+        }
+    });
+}
+
+/// Green all over in EMF+ records, which GDI passes over.
+Bytes greenEmfPlus()
+{
+    return emfOf([](HDC dc) {
+        for (const char* record :
+             {"0140 0000 1C000000 10000000 0210C0DB 01000000 60000000 60000000",
+              "0A40 00C0 1C000000 10000000 00FF00FF 01000000 0000 0000 6000 3000",
+              "0240 0000 0C000000 00000000"}) {
+            const Bytes comment = joined({fromHex("454D462B"), fromHex(record)});
+            ::GdiComment(dc, static_cast<UINT>(comment.size()), comment.data());
+        }
+    });
+}
+
+void expectHalves(const Image& image)
+{
+    const Screenshot shot = drawn(image, {240, 140}, CRect(20, 20, 220, 120));
+    shot.save("metafile");
+    const RECT ink = shot.inkBounds();
+    EXPECT_NEAR(ink.left, 20, 3);
+    EXPECT_NEAR(ink.top, 20, 3);
+    EXPECT_NEAR(ink.right, 220, 3);
+    EXPECT_NEAR(ink.bottom, 120, 3);
+    EXPECT_EQ(shot.pixel(115, 70), Red);
+    EXPECT_EQ(shot.pixel(125, 70), Blue);
+}
+
+TEST(MetafileImage, EveryKindHasItsSizeAndFillsItsRectangleWithAndWithoutGdiPlus)
+{
+    const struct {
+        const char* name;
+        Bytes bytes;
+        TwipSize size;
+        long tolerance;
+    } cases[] = {
+        {"enhanced", halvesEmf(), {1440, 720}, 0},
+        {"placeable", placeable(halvesWmf(0x0300)), {1440, 720}, twipsPerPixel},
+        {"old placeable", placeable(halvesWmf(0x0100)), {1440, 720}, twipsPerPixel},
+        {"plain, with a spare byte",
+         joined({halvesWmf(0x0100), {0}}),
+         {1500, 750},
+         2 * twipsPerPixel},
+    };
+    for (const auto start : {destroyGdiPlus, initializeGdiPlus}) {
+        start();
+        for (const auto& [name, bytes, size, tolerance] : cases) {
+            SCOPED_TRACE(testing::Message() << name << ", GDI+ " << isGdiPlusInitialized());
+            const Image image = imageOf(bytes);
+            ASSERT_TRUE(image);
+            EXPECT_NEAR(sizeOf(image).cx, size.cx, tolerance);
+            EXPECT_NEAR(sizeOf(image).cy, size.cy, tolerance);
+            EXPECT_TRUE(image->isMetafileImage() && image->canRenderMetafile());
+            EXPECT_TRUE(::DeleteEnhMetaFile(image->getMetafileHandle()));
+            expectHalves(image);
+        }
+    }
+    destroyGdiPlus();
+}
+
+TEST(MetafileImage, UsesOnlyTheGdiPlusThatRanWhenItWasMade)
+{
+    const auto isGreen = [](const Image& image) {
+        return drawn(image, {96, 48}).pixel(48, 24) == Green;
+    };
+    const Image early = imageOf(greenEmfPlus());
+    initializeGdiPlus();
+    Image smoothed = imageOf(greenEmfPlus());
+    const Image halves = imageOf(halvesEmf());
+    EXPECT_FALSE(isGreen(early));
+    EXPECT_TRUE(isGreen(smoothed));
+
+    destroyGdiPlus();
+    expectHalves(halves);
+    initializeGdiPlus();
+    EXPECT_FALSE(isGreen(smoothed));
+    smoothed.reset();
+    destroyGdiPlus();
+}
+
+TEST(MetafileImage, SignaturesNeedAByteBehindThem)
+{
+    const Bytes wmf = halvesWmf(0x0100);
+    const std::tuple<Int16s (*)(DWORD, const BYTE*), Bytes, DWORD> cases[] = {
+        {ZtImage::IsAPM, placeable(wmf), 5},
+        {ZtImage::IsEMF, halvesEmf(), 45},
+        {ZtImage::IsWMF, wmf, 19},
+    };
+    for (const auto& [test, bytes, least] : cases) {
+        EXPECT_TRUE(test(least, bytes.data()));
+        EXPECT_FALSE(test(least - 1, bytes.data()));
+        EXPECT_FALSE(test(least, nullptr));
+    }
+    EXPECT_FALSE(ZtImage::IsImage(blockOf(halvesWmf(0x0300)).get()));
+}
+
+TEST(MetafileImage, DamagedFramingGivesNoPictureAndLeaksNothing)
+{
+    const Bytes emf = halvesEmf();
+    const Bytes wmf = halvesWmf(0x0100);
+    ASSERT_TRUE(imageOf(wmf) && imageOf(placeable(wmf)));
+    const int objects = gdiObjectCount();
+
+    for (const Bytes& bytes : {emf, wmf, placeable(wmf)}) {
+        for (size_t size = 0; size < bytes.size(); ++size)
+            EXPECT_EQ(imageOf(slice(bytes, 0, size)), nullptr) << size;
+    }
+    for (const DWORD length : {0u, 2u, 0x4000u, 0x8000'0003u, 0xFFFF'FFFCu}) {
+        EXPECT_EQ(imageOf(patched(emf, offsetof(ENHMETAHEADER, nSize), length)), nullptr);
+        EXPECT_EQ(imageOf(patched(emf, offsetof(ENHMETAHEADER, nBytes), length)), nullptr);
+        EXPECT_EQ(imageOf(patched(wmf, sizeof(METAHEADER), length)), nullptr);
+    }
+    EXPECT_EQ(imageOf(patched<WORD>(emf, offsetof(ENHMETAHEADER, nHandles), 0)), nullptr);
+    EXPECT_EQ(imageOf(patched<WORD>(placeable(wmf), 14, 0)), nullptr);
+    EXPECT_EQ(gdiObjectCount(), objects);
+}
+
+} // namespace
