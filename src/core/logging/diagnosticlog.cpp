@@ -4,6 +4,8 @@
 #include <ztlib/ztregkey.h>
 #include <ztlib/ztresult.h>
 
+#include <limits>
+
 namespace ZtLib300 {
 
 namespace {
