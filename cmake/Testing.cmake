@@ -14,10 +14,12 @@ function(_zt_link_as_host target platform_only)
     endif()
 endfunction()
 
-# zt_add_test(<name> <source>... [PLATFORM] [LIBRARIES <library>...] [FIXTURES <target>...])
-# A GoogleTest program. CTest runs each of its tests in a process of its own.
+# zt_add_test(<name> <source>... [PLATFORM] [LIBRARIES <library>...] [FIXTURES <target>...]
+#             [REPLACES <dll>])
+# A GoogleTest program. CTest runs each of its tests in a process of its own. With REPLACES the
+# program goes into the subfolder <dll>, where a fixture of that name stands in for the system's.
 function(zt_add_test name)
-    cmake_parse_arguments(arg "PLATFORM" "" "LIBRARIES;FIXTURES" ${ARGN})
+    cmake_parse_arguments(arg "PLATFORM" "REPLACES" "LIBRARIES;FIXTURES" ${ARGN})
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE test_main ${arg_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM test_support)
@@ -25,12 +27,18 @@ function(zt_add_test name)
     if(arg_FIXTURES)
         add_dependencies(${name} ${arg_FIXTURES})
     endif()
+    set(properties TIMEOUT ${ZT_TEST_TIMEOUT})
+    if(arg_REPLACES)
+        set_target_properties(${name} PROPERTIES
+            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${arg_REPLACES})
+        list(APPEND properties ENVIRONMENT ZT_DLL_OVERRIDES=${arg_REPLACES}=n)
+    endif()
 
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     gtest_discover_tests(${name} TEST_PREFIX "${folder}/" NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${ZT_TEST_TIMEOUT}
         WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-        PROPERTIES TIMEOUT ${ZT_TEST_TIMEOUT})
+        PROPERTIES ${properties})
 endfunction()
 
 function(_zt_set_up_fixture name)

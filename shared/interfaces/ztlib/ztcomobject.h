@@ -3,6 +3,8 @@
 
 #include <ztlib/ztconnectionpoint.h>
 
+#include <win/com.h>
+
 namespace ZtLib300 {
 
 class ZtArchive;
@@ -84,7 +86,8 @@ public:
     IDispatch* getIDispatch(Int16s addRef) override;
 
 protected:
-    /// The id of the dual interface. Null, as here, means that there is no type information.
+    /// The id of the dual interface, always the same. Null, as here, means that there is no type
+    /// information.
     virtual const GUID* getDualIID();
 
     /// With a reference for the caller; null when there is none.
@@ -102,6 +105,11 @@ protected:
     END_INTERFACE_PART(DualObject)
 
     DECLARE_INTERFACE_MAP()
+
+private:
+    /// That of the last call, since asking the module again would add half to the cost of each.
+    win::ComPtr<ITypeInfo> m_typeInfo;
+    LCID m_typeInfoLocale = 0;
 };
 
 /// A heap object that lives from its first reference to its last release.

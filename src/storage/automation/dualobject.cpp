@@ -8,6 +8,19 @@
 #include <win/com.h>
 
 namespace ZtLib300 {
+namespace {
+
+win::ComPtr<ITypeInfo> typeInfoOfModule(const GUID* iid, LCID lcid)
+{
+    if (!iid)
+        return nullptr;
+    ZtModule* const module = ZtModule::GetModule();
+    ZT_ASSERT(module != 0);
+    win::ComPtr<ITypeInfo> info;
+    return module && SUCCEEDED(module->GetTypeInfoOfGuid(lcid, *iid, &info)) ? info : nullptr;
+}
+
+} // namespace
 
 IMPLEMENT_DYNAMIC(ZtDualObject, ZtCOMObject)
 
@@ -45,14 +58,11 @@ const GUID* ZtDualObject::getDualIID()
 
 ITypeInfo* ZtDualObject::getTypeInfo(LCID lcid)
 {
-    const GUID* const iid = getDualIID();
-    if (!iid)
-        return nullptr;
-
-    ZtModule* const module = ZtModule::GetModule();
-    ZT_ASSERT(module != 0);
-    ITypeInfo* info = nullptr;
-    return module && SUCCEEDED(module->GetTypeInfoOfGuid(lcid, *iid, &info)) ? info : nullptr;
+    if (!m_typeInfo || lcid != m_typeInfoLocale) {
+        m_typeInfo = typeInfoOfModule(getDualIID(), lcid);
+        m_typeInfoLocale = lcid;
+    }
+    return win::ComPtr<ITypeInfo>(m_typeInfo).Detach();
 }
 
 HRESULT ZtDualObject::getTypeInfo(UINT itinfo, LCID lcid, ITypeInfo** pptinfo)

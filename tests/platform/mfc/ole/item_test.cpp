@@ -2,6 +2,7 @@
 #include <afxodlgs.h>
 
 #include "fixtures/ole/fakeoleobject.h"
+#include "fixtures/ole/pictures.h"
 #include "support/files.h"
 #include "support/modal.h"
 #include "support/screenshot.h"
@@ -12,8 +13,6 @@ using namespace zttest;
 
 namespace {
 
-constexpr COLORREF red = RGB(255, 0, 0);
-constexpr COLORREF blue = RGB(0, 0, 255);
 constexpr CLSID objectClass = {0x5A7B0001, 0, 0, {1}};
 constexpr CLSID linkClass = {0x5A7B0002, 0, 0, {2}};
 const CRect itemPlace(5, 10, 85, 50);
@@ -65,16 +64,9 @@ Fake& objectOf(const COleClientItem& item)
     return dynamic_cast<Fake&>(*item.m_lpObject);
 }
 
-/// Two pixels: red on the left, blue on the right.
 void offerDib(COleDataSource& source)
 {
-    struct Dib {
-        BITMAPINFOHEADER header{sizeof header, 2, 1, 1, 32, BI_RGB, 8};
-        DWORD pixels[2] = {0xFF0000, 0x0000FF};
-    };
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(Dib));
-    *win::LockedGlobal<Dib>(block).get() = Dib();
-    source.CacheGlobalData(CF_DIB, block);
+    source.CacheGlobalData(CF_DIB, twoColourDib());
 }
 
 void offerEmf(COleDataSource& source)
@@ -86,12 +78,8 @@ void offerEmf(COleDataSource& source)
     };
     const RECT frame{0, 0, himetric(HORZSIZE, HORZRES), himetric(VERTSIZE, VERTRES)};
     const HDC recorder = CreateEnhMetaFileW(screen.get(), nullptr, &frame, nullptr);
-    for (const auto& [left, colour] : {std::pair(0, red), std::pair(50, blue)}) {
-        const win::UniqueGdi<HBRUSH> brush(CreateSolidBrush(colour));
-        const win::SelectedObject selected(recorder, brush.get());
-        Rectangle(recorder, left, 0, left + 50, 100);
-    }
-    STGMEDIUM medium{.tymed = TYMED_ENHMF, .hEnhMetaFile = CloseEnhMetaFile(recorder)};
+    STGMEDIUM medium{.tymed = TYMED_ENHMF,
+                     .hEnhMetaFile = CloseEnhMetaFile(withTwoColours(recorder))};
     source.CacheData(CF_ENHMETAFILE, &medium);
 }
 
@@ -106,18 +94,8 @@ bool insertPicture(Item& item, void (*offer)(COleDataSource&))
 
 void expectRedBesideBlue(COleClientItem& item)
 {
-    CClientDC screen(nullptr);
-    CDC canvas;
-    canvas.CreateCompatibleDC(&screen);
-    const win::UniqueGdi<HBITMAP> bitmap(CreateCompatibleBitmap(screen.m_hDC, 80, 40));
-    const win::SelectedObject selected(canvas.m_hDC, bitmap.get());
-    const RECT area{0, 0, 80, 40};
-
     EXPECT_EQ(item.GetType(), OT_STATIC);
-    EXPECT_TRUE(item.Draw(&canvas, &area));
-    const Screenshot drawn = Screenshot::ofDC(canvas.m_hDC, area);
-    EXPECT_EQ(drawn.pixel(10, 20), red);
-    EXPECT_EQ(drawn.pixel(70, 20), blue);
+    expectTwoColours([&](CDC* dc, const RECT* area) { return item.Draw(dc, area); });
 }
 
 bool hasSubStorage(IStorage* root, const wchar_t* name)
