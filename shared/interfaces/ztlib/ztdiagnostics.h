@@ -69,7 +69,7 @@ private:
     void writeLogEntry(const NCHAR* file, int line, const NCHAR* data, const NCHAR* value);
 
     DiagnosticLog* m_log;
-    std::optional<ZtHiResTimer> m_timer; ///< Runs when there is a log.
+    std::optional<ZtHiResTimer> m_timer; ///< Not started while logging is off.
     ZtString m_event;
     bool m_started = false;
     bool m_isError = false;

@@ -80,7 +80,7 @@ Int16s EnableDiagnosticLogging(const ZtString& dir, BOOL construct)
 
 DiagnosticLogger::DiagnosticLogger() : m_log(moduleLog())
 {
-    if (m_log)
+    if (isLoggingEnabled())
         m_timer.emplace();
 }
 
@@ -95,6 +95,8 @@ void DiagnosticLogger::InitDiagnosticLogger(const NCHAR* file, int line, const N
 {
     beginEvent(event, isError);
     m_started = isLoggingEnabled();
+    if (m_started && !m_timer)
+        m_timer.emplace();
     if (!m_started || !m_log->logAtStart())
         return;
 
