@@ -1,16 +1,22 @@
 #include "support/pump.h"
 
-#include <afxwin.h>
+#include <afxdlgs.h>
 
 namespace zttest {
 namespace {
 
-/// Stands in for the loop of a system dialog, which has no window object to translate its keys.
+bool translatesItsOwnKeys(HWND dialog)
+{
+    const CWnd* const window = CWnd::FromHandlePermanent(dialog);
+    return dynamic_cast<const CDialog*>(window) || dynamic_cast<const CPropertySheet*>(window);
+}
+
+/// Stands in for the loop of a system dialog, which has no dialog object to translate its keys.
 bool translateForDialog(MSG& message)
 {
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     return root && GetClassLongPtrW(root, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) &&
-           !CWnd::FromHandlePermanent(root) && IsDialogMessageW(root, &message);
+           !translatesItsOwnKeys(root) && IsDialogMessageW(root, &message);
 }
 
 } // namespace

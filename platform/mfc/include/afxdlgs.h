@@ -5,3 +5,4 @@
 #include <afxwin.h>
 #include <mfc/commondialog.h>
 #include <mfc/propertysheet.h>
+#include <mfc/filedialog.h>

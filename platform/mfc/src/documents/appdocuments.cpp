@@ -1,6 +1,6 @@
 // The application's document templates and its File commands.
 
-#include <afxwin.h>
+#include <afxdlgs.h>
 
 #include <shlobj.h>
 
@@ -126,21 +126,14 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT titleId, DWORD flags, BOO
 
     CString title;
     title.LoadString(titleId);
-    TCHAR path[MAX_PATH];
-    ::lstrcpyn(path, fileName, MAX_PATH);
 
-    OPENFILENAME dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = CWnd::GetSafeOwner()->GetSafeHwnd();
-    dialog.lpstrFilter = filters;
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrTitle = title.IsEmpty() ? nullptr : title.GetString();
-    dialog.lpstrDefExt = defaultExtension.IsEmpty() ? nullptr : defaultExtension.GetString();
-    dialog.Flags = flags | OFN_EXPLORER | OFN_ENABLESIZING | (open ? 0 : OFN_OVERWRITEPROMPT);
-    if (!(open ? ::GetOpenFileName(&dialog) : ::GetSaveFileName(&dialog)))
+    CFileDialog dialog(open, defaultExtension.IsEmpty() ? nullptr : defaultExtension.GetString(),
+                       fileName, flags | OFN_ENABLESIZING | (open ? 0 : OFN_OVERWRITEPROMPT));
+    dialog.m_ofn.lpstrFilter = filters;
+    dialog.m_ofn.lpstrTitle = title.IsEmpty() ? nullptr : title.GetString();
+    if (dialog.DoModal() != IDOK)
         return FALSE;
-    fileName = path;
+    fileName = dialog.GetPathName();
     return TRUE;
 }
 
