@@ -22,7 +22,8 @@ constexpr int ExtraEditGroup[] = {IDC_EXTRA_LABEL_1, IDC_EXTRA_LABEL_2, IDC_EXTR
 void fitToText(HWND checkBox)
 {
     const int boxAndSpace = 2 * ::GetSystemMetrics(SM_CXMENUCHECK);
-    resizeWindow(checkBox, CSize(boxAndSpace + textWidth(checkBox), windowRectOf(checkBox).Height()));
+    resizeWindow(checkBox,
+                 CSize(boxAndSpace + textWidth(checkBox), windowRectOf(checkBox).Height()));
 }
 
 } // namespace

@@ -91,7 +91,7 @@ auto ZtFileDialog::GetControlSizingInfos() -> const ControlSizingInfo*
 
 ZtFileDialog::ResizeControlMap ZtFileDialog::GetResizeControlMap()
 {
-    static constexpr int ids[] = {ReadOnlyBoxId, IDC_FILE_CHECK_BOX, stc1, //
+    static constexpr int ids[] = {ReadOnlyBoxId, IDC_FILE_CHECK_BOX, stc1,     //
                                   TypeLabelId,   TypeComboId,        IDCANCEL, //
                                   NameLabelId,   NameFieldId,        IDOK};
     return {.columnCount = 3, .rowCount = 3, .ids = ids};

@@ -207,7 +207,8 @@ void ZtFileDialog::CreatePlacesBarButtons()
 ZtString ZtFileDialog::GetDirectoryPath(int folderId)
 {
     if (folderId == CSIDL_RECENT && isAfterVersion5()) {
-        const ZtString personal = withoutTrailingBackslash(ZtFileDialogBase::GetDirectoryPath(CSIDL_PERSONAL));
+        const ZtString personal =
+            withoutTrailingBackslash(ZtFileDialogBase::GetDirectoryPath(CSIDL_PERSONAL));
         const ZtString search =
             personal.Left(personal.ReverseFind(L'\\')) + L"\\Searches\\Recent Documents.search-ms";
         // The dialog would refuse a missing search, or take it for the name to save under.

@@ -31,9 +31,17 @@ inline constexpr int ListViewCommand = 0xA003;
 inline constexpr int DetailsViewCommand = 0xA004;
 
 /// Those that make no sense in web folders. The numbered ones exist in some versions only.
-inline constexpr int DiskOnlyCommands[] = {UpLevelCommand, NewFolderCommand, ID_PREVIEW_SUMMARY,
-                                           ID_PREVIEW_THUMBNAIL, 0xA005, 0xA006, 0xA007, 0xA008,
-                                           0xA009, 0xA00A, 0xA00B};
+inline constexpr int DiskOnlyCommands[] = {UpLevelCommand,
+                                           NewFolderCommand,
+                                           ID_PREVIEW_SUMMARY,
+                                           ID_PREVIEW_THUMBNAIL,
+                                           0xA005,
+                                           0xA006,
+                                           0xA007,
+                                           0xA008,
+                                           0xA009,
+                                           0xA00A,
+                                           0xA00B};
 
 /// The buttons follow the right edge; the name field and the type combo stretch.
 template <class Dialog, class Layout = SimpleDialogLayoutManager<Dialog>>

@@ -48,7 +48,8 @@ public:
     HWND ok() const
     {
         HWND button = nullptr;
-        while ((button = child(WC_BUTTONW, button)) && GetDlgCtrlID(button) != IDOK) {}
+        while ((button = child(WC_BUTTONW, button)) && GetDlgCtrlID(button) != IDOK) {
+        }
         return button;
     }
     HWND nameField() const { return item(edt1) ? item(edt1) : item(cmb13); }
@@ -63,7 +64,8 @@ public:
     HWND preview() const
     {
         HWND pane = nullptr;
-        while ((pane = child(WC_STATICW, pane)) && !GetWindow(pane, GW_CHILD)) {}
+        while ((pane = child(WC_STATICW, pane)) && !GetWindow(pane, GW_CHILD)) {
+        }
         return pane;
     }
 

@@ -25,8 +25,8 @@ TEST_F(SimpleFileDialog, HasAFixedSizeAndFourPlaces)
             EXPECT_TRUE(IsDlgButtonChecked(user.dialog(), IDC_FILE_CHECK_BOX));
 
             const CRect list = rectOf(user.item(lst2));
-            for (const auto& [command, folderId] : {std::pair{ID_PLACE_DESKTOP, CSIDL_DESKTOP},
-                                                    {ID_PLACE_HISTORY, CSIDL_RECENT}}) {
+            for (const auto& [command, folderId] :
+                 {std::pair{ID_PLACE_DESKTOP, CSIDL_DESKTOP}, {ID_PLACE_HISTORY, CSIDL_RECENT}}) {
                 user.choosePlace(command);
                 EXPECT_EQ(dialog.GetFolderPath().GetString(), specialFolder(folderId));
                 EXPECT_EQ(user.pressedPlaces(), std::vector{command});

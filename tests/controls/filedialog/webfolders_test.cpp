@@ -15,16 +15,15 @@ WebEntry makeRoot()
                        true,
                        {{L"inner.doc", L"http://server/Sub/inner.doc"},
                         {L"Empty", L"http://server/Sub/Empty/", true}}};
-    const WebEntry server{L"Server",
-                          L"C:\\Shortcuts\\Server",
-                          true,
-                          {{.name = L"Zones.DOC",
-                            .parsingName = L"http://server/Zones.DOC",
-                            .hasIcon = true},
-                           {L"notes.txt", L"http://server/notes.txt"},
-                           {L"budget.dot", L"http://server/budget.dot"},
-                           sub},
-                          L"http://server"};
+    const WebEntry server{
+        L"Server",
+        L"C:\\Shortcuts\\Server",
+        true,
+        {{.name = L"Zones.DOC", .parsingName = L"http://server/Zones.DOC", .hasIcon = true},
+         {L"notes.txt", L"http://server/notes.txt"},
+         {L"budget.dot", L"http://server/budget.dot"},
+         sub},
+        L"http://server"};
     return {L"",
             L"",
             true,
@@ -116,8 +115,8 @@ TEST_F(WebFolders, TypedFolderNamesNavigateAndOnlyAFileNameIsExtended)
 {
     const INT_PTR result = runOnServer(saveDialog, [&](const DialogUser& user) {
         const std::pair<const wchar_t*, Names> steps[] = {
-            {L"", serverReports},  {L".", serverReports}, {L"sub", subReports},
-            {L"..", serverReports}, {L"Sub/Empty", {}},    {L"..", subReports},
+            {L"", serverReports},   {L".", serverReports},  {L"sub", subReports},
+            {L"..", serverReports}, {L"Sub/Empty", {}},     {L"..", subReports},
             {L"..", serverReports}, {L"Sub\\", subReports}, {L"..", serverReports}};
         for (const auto& [typed, names] : steps) {
             SCOPED_TRACE(toUtf8(typed));
