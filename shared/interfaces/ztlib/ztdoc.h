@@ -59,7 +59,8 @@ public:
 /// data; and `createEmptyChild` and `loadFromStorage` if it has children. Every view must be a
 /// ZtScrollView and every OLE item a ZtOleItem. For the user-interface thread only.
 ///
-/// A save that fails leaves every document of the tree on its storage, with its modified flag.
+/// A save that fails leaves every document of the tree on its storage, with its modified flag. A
+/// tree of more than 64 levels is neither saved nor loaded.
 class ZTLIB_API ZtDoc : public COleDocument, public ZtObjectNameManager {
     DECLARE_DYNAMIC(ZtDoc)
 
@@ -395,6 +396,7 @@ private:
     void saveToFile(const wchar_t* path, DWORD saveOption, Int16s flag);
     ZtString saveToTempFile(DWORD saveOption);
     bool moveToSavedFile(const ZtString& tempName);
+    void finishReopening();
 
     ZtDoc* m_parent = nullptr;
     ZtDocList m_childList;
@@ -423,6 +425,8 @@ private:
     std::vector<EventListener*> m_listeners;
     /// In the main document: the innermost save that is running in the tree.
     SaveScope* m_saveScope = nullptr;
+    /// A save has closed the document's file and could not open it again.
+    bool m_awaitsReopening = false;
 };
 
 /// StgOpenStorage, which waits about a second for a file that is locked. A plain read-only request

@@ -101,6 +101,7 @@ public:
     int ReadFromStream(IStream* stream);
     /// FALSE for a name of more than 254 bytes in the ANSI code page.
     int WriteDictionary(IStream* stream) const;
+    /// Passes over a name that could not be written again.
     int ReadDictionary(IStream* stream);
 
 private:

@@ -1,6 +1,8 @@
 // A document's life, its place in the tree and its plain properties.
 #include <ztlib/ztdoc.h>
 
+#include "storage/document/savescope.h"
+
 #include <ztlib/datetime.h>
 #include <ztlib/ztfile.h>
 #include <ztlib/ztregkey.h>
@@ -72,6 +74,7 @@ ZtDoc::~ZtDoc()
     // Each child takes itself off the list.
     while (m_childList.size() > 0)
         delete m_childList[m_childList.size() - 1];
+    SaveScope::forget(*this);
     if (m_parent)
         m_parent->delistChild(this);
 

@@ -23,6 +23,16 @@ constexpr Int16u DocumentRecordLengthBytes = 2;
 /// The record has a place for a kind of child that is never stored.
 constexpr Int16s NoDrillThroughChildren = 0;
 
+/// Loading recurses, so a file must not be able to nest its documents without end.
+bool liesTooDeep(const ZtDoc& document)
+{
+    constexpr int MaxLevels = 64;
+    int level = 1;
+    for (const ZtDoc* above = document.getParent(); above; above = above->getParent())
+        ++level;
+    return level > MaxLevels;
+}
+
 void createContents(ZtOleStreamFile& stream, IStorage* storage, DWORD mode)
 {
     CFileException error;
@@ -114,7 +124,7 @@ void ZtDoc::do_serialize(ZtArchive& archive, int loadOption)
 template <class Archive>
 ZtReturn ZtDoc::storeFields(Archive& archive)
 {
-    if (m_childList.size() > MaxInt16s)
+    if (m_childList.size() > MaxInt16s || liesTooDeep(*this))
         return ZT_ERROR(ZtRProgrammingError);
     checkNextStreamID();
     ZT_RETURN_IF_ERROR(archive.store(m_lastModificationDate));
@@ -126,6 +136,8 @@ ZtReturn ZtDoc::storeFields(Archive& archive)
 template <class Archive>
 ZtReturn ZtDoc::loadFields(Archive& archive, Int16s& childCount)
 {
+    if (liesTooDeep(*this))
+        return ZT_ERROR(FEInvalidFile);
     ZT_RETURN_IF_ERROR(archive.load(m_lastModificationDate));
     ZT_RETURN_IF_ERROR(archive.load(m_lastModificationTime));
     ZT_RETURN_IF_ERROR(archive.load(m_nextStreamID));

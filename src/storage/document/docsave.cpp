@@ -68,7 +68,8 @@ ZtReturn ZtDoc::saveHelper(const wchar_t* path, DWORD saveOption, Int16s flag)
     if (!m_bCompoundFile && !m_lpRootStg)
         return CDocument::OnSaveDocument(path) ? ZtRNoError : ZT_ERROR(ZtRMemoryFull);
 
-    const bool adoptsFile = m_bRemember;
+    finishReopening();
+    const bool adoptsFile = path && m_bRemember;
     if (path) {
         ZT_RETURN_IF_ERROR(reportFailure(*this, path, [&] { saveToFile(path, saveOption, flag); }));
     } else {
@@ -101,6 +102,7 @@ void ZtDoc::saveToFile(const wchar_t* path, DWORD saveOption, Int16s flag)
 
 Int16s ZtDoc::doFullSave(DWORD saveOption)
 {
+    finishReopening();
     bool replaced = false;
     reportFailure(*this, CString(m_strPathName), [&] {
         const ZtString tempName = saveToTempFile(saveOption);
@@ -135,14 +137,18 @@ bool ZtDoc::moveToSavedFile(const ZtString& tempName)
     // Until the new file is in its place and open, the user's work does not count as saved.
     win::ScopeExit recover([&] {
         SetModifiedFlag(TRUE, TRUE, FALSE);
-        succeeds([&] { handsOnStorage(); });
+        m_awaitsReopening = true;
+        finishReopening();
     });
     handsOffStorage();
 
     const ZtString oldName = m_strPathName;
     const bool replaced = replaceFile(tempName, oldName);
-    if (!replaced)
+    if (!replaced) {
+        // SetPathName hides its failure, and the old file must not be taken for the saved one.
+        m_strPathName = tempName;
         SetPathName(tempName, TRUE);
+    }
     handsOnStorage();
     recover.dismiss();
 
@@ -152,6 +158,14 @@ bool ZtDoc::moveToSavedFile(const ZtString& tempName)
                 oldName.getNativeString(), tempName.getNativeString());
     }
     return replaced;
+}
+
+/// Another program can seize a new file before the document does. The data of the OLE items and
+/// the host's streams is in that file, so every later save first tries to open it again.
+void ZtDoc::finishReopening()
+{
+    if (m_awaitsReopening)
+        m_awaitsReopening = !succeeds([&] { handsOnStorage(); });
 }
 
 ZtReturn ZtDoc::saveInSubstorage(IStorage* parentStorage, Int16s sameAsLoad, Int16s remember,

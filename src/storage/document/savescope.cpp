@@ -26,6 +26,16 @@ ZtDoc::SaveScope::~SaveScope()
     m_document.getMainDocument()->m_saveScope = m_outer;
 }
 
+void ZtDoc::SaveScope::forget(ZtDoc& document)
+{
+    for (SaveScope* scope = document.getMainDocument()->m_saveScope; scope;
+         scope = scope->m_outer) {
+        std::erase_if(scope->m_tree,
+                      [&](const State& state) { return state.document == &document; });
+        std::erase(scope->m_documentsWithItemsToMove, &document);
+    }
+}
+
 void ZtDoc::SaveScope::recordTree(ZtDoc& document)
 {
     m_tree.push_back({&document, document.m_lpRootStg, document.m_bModified});

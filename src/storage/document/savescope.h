@@ -26,6 +26,9 @@ public:
     /// or after a copy go back to their own, as m_bSameAsLoad and m_bRemember say.
     void finishAndSettle();
 
+    /// `document` is being deleted, which a host may do to a child in the middle of a save.
+    static void forget(ZtDoc& document);
+
 private:
     struct State {
         ZtDoc* document;

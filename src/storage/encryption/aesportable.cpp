@@ -128,8 +128,8 @@ void expandKey(const uint8_t* key, unsigned rounds, uint32_t* words)
     for (unsigned i = keyWords; i < 4 * (rounds + 1); ++i) {
         uint32_t word = words[i - 1];
         if (i % keyWords == 0) {
-            word = std::rotl(substituted(word, word, word, word), 8) ^ uint32_t { roundConstant }
-                                                                           << 24;
+            word = std::rotl(substituted(word, word, word, word), 8);
+            word ^= static_cast<uint32_t>(roundConstant) << 24;
             roundConstant = doubled(roundConstant);
         } else if (keyWords == 8 && i % keyWords == 4) {
             word = substituted(word, word, word, word);

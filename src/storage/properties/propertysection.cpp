@@ -27,12 +27,16 @@ std::wstring lowerCase(const wchar_t* name)
     return text.getNativeString();
 }
 
+bool canBeWritten(std::wstring_view name)
+{
+    return toAnsi(name).size() < LongestNameWritten;
+}
+
 bool writeName(PropertyWriter& writer, DWORD id, std::wstring_view name)
 {
-    const std::string ansi = toAnsi(name);
     writer.put(id);
-    writer.putCountedText<char>(ansi);
-    return ansi.size() < LongestNameWritten;
+    writer.putCountedText<char>(toAnsi(name));
+    return canBeWritten(name);
 }
 
 } // namespace
@@ -220,11 +224,15 @@ bool ZtPropertySection::readDictionary(PropertyReader& reader)
             !reader.getBytes(length, ansi))
             return false;
 
-        const std::wstring name = fromAnsi(ansi);
-        if (index == 0 && id == PID_DICTIONARY)
+        const bool namesSection = index == 0 && id == PID_DICTIONARY;
+        const std::wstring name = namesSection ? fromAnsi(ansi) : lowerCase(fromAnsi(ansi).c_str());
+        // Keeping such a name would fail every later save of the document that it came with.
+        if (!canBeWritten(name))
+            continue;
+        if (namesSection)
             SetSectionName(name.c_str());
         else
-            m_dictionary.emplace(lowerCase(name.c_str()), id);
+            m_dictionary.emplace(name, id);
     }
     return true;
 }

@@ -78,6 +78,8 @@ TEST_F(Loading, ReadOnlyDocumentWithChildrenLoadsOnEitherSideOfTheMemoryLimit)
         EXPECT_TRUE(loaded.isReadOnly() && loaded.child(0).isReadOnly());
         EXPECT_FALSE(loaded.OnSaveDocument(path.c_str()));
         EXPECT_THAT(loaded.reported, ElementsAre(ZtROleError));
+        succeeds([&] { loaded.OnSaveDocument(nullptr); });
+        EXPECT_TRUE(loaded.isReadOnly()) << "Only a new file makes a document writable.";
         EXPECT_TRUE(readFile(path) == before);
 
         EXPECT_TRUE(loaded.DoSave((tempFolder() / "other.doc").c_str()));
@@ -100,6 +102,58 @@ TEST_F(Loading, DamagedContentsEndInACodeAndMissingOnesInAnEmptyDocument)
     EXPECT_NE(loadWithContents(fromHex(stamp + "0000 00 ffffffff")), ZtRNoError);
     EXPECT_EQ(loadWithContents(Bytes()), ZtRNoError);
     EXPECT_EQ(loadWithContents(std::nullopt), ZtRNoError);
+}
+
+TEST_F(Loading, TruncatedFileIsReportedOrLoadsAsEmptyButNeverInPart)
+{
+    closeFile();
+    const Bytes whole = readFile(path);
+    for (size_t length = 0; length < whole.size(); length += 250) {
+        writeFile(path, Bytes(whole.begin(), whole.begin() + length));
+        TestDocument loaded;
+        if (loaded.open(path.c_str()))
+            EXPECT_THAT(loaded.outline(), testing::AnyOf(L"", Outline)) << length;
+        else
+            EXPECT_EQ(loaded.reported.size(), 1u) << length;
+    }
+}
+
+TEST_F(Loading, BusyContentsAndAChildThatCannotBeMadeFailTheLoad)
+{
+    struct Childless : TestDocument {
+        ZtDoc* createEmptyChild(DWORD) override { return nullptr; }
+        using TestDocument::LoadFromStorage;
+    } loaded;
+    const auto load = [&] { return catchAsReturn([&] { loaded.LoadFromStorage(); }); };
+    loaded.saveCompleted(document.getIStorage());
+
+    win::ComPtr<IStream> holder;
+    ASSERT_EQ(document.getIStorage()->OpenStream(L"Contents", nullptr, Exclusive, 0, &holder),
+              S_OK);
+    EXPECT_EQ(load(), FEAccessDenied);
+    holder.Reset();
+    EXPECT_EQ(load(), ZtRMemoryFull);
+}
+
+TEST_F(Loading, DocumentsNestedTooDeeplyAreRefused)
+{
+    closeFile();
+    const Bytes withOneChild = fromHex("0005 01000000 02000000 01000000 0100 01000000 00 00000000");
+    {
+        std::vector<win::ComPtr<IStorage>> levels(70);
+        ASSERT_EQ(StgCreateDocfile(path.c_str(), STGM_CREATE | Exclusive, 0, &levels[0]), S_OK);
+        for (size_t level = 1; level < levels.size(); ++level) {
+            IStorage& parent = *levels[level - 1].Get();
+            win::ComPtr<IStream> stream;
+            ASSERT_EQ(parent.CreateStream(L"Contents", Exclusive, 0, 0, &stream), S_OK);
+            stream->Write(withOneChild.data(), static_cast<ULONG>(withOneChild.size()), nullptr);
+            ASSERT_EQ(parent.CreateStorage(L"Subdocument 1", Exclusive, 0, 0, &levels[level]),
+                      S_OK);
+        }
+    }
+    TestDocument loaded;
+    EXPECT_FALSE(loaded.open(path.c_str()));
+    EXPECT_THAT(loaded.reported, ElementsAre(FEInvalidFile));
 }
 
 TEST_F(Loading, UnreadableSummaryIsReplaced)

@@ -34,6 +34,14 @@ public:
     bool spoilSummary = false;
     bool failCommit = false;
     std::function<void()> whileFileIsClosed;
+    std::function<void()> beforeFileIsOpened;
+
+    void handsOnStorage() override
+    {
+        if (beforeFileIsOpened)
+            std::exchange(beforeFileIsOpened, {})();
+        TestDocument::handsOnStorage();
+    }
 
     void handsOffStorage() override
     {
@@ -325,6 +333,43 @@ TEST_F(Saving, FileThatCannotBeRemovedIsWrittenOver)
     EXPECT_TRUE(saveOrKeepEverything([&] { return document.DoFileSave() != FALSE; }));
     EXPECT_EQ(outlineOf(path), ChangedOutline);
     EXPECT_THAT(strayFiles(), ElementsAre());
+}
+
+TEST_F(Saving, NewFileThatIsSeizedBeforeItIsOpenedIsOpenedByTheNextSave)
+{
+    win::UniqueFile scanner;
+    document.beforeFileIsOpened = [&] {
+        scanner.reset(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, 0));
+    };
+    document.child(0).child(0).edit(L"changed");
+    EXPECT_FALSE(document.DoFileSave());
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.getIStorage(), nullptr);
+
+    scanner.reset();
+    EXPECT_EQ(outlineOf(path), ChangedOutline);
+    EXPECT_EQ(document.doSaveCopyAs((tempFolder() / "other.doc").c_str(), 0, 0), ZtRNoError);
+    for (const TestDocument* each : tree())
+        EXPECT_NE(each->getIStorage(), nullptr);
+}
+
+TEST_F(Saving, ChildDeletedDuringASaveThatFailsIsLeftAlone)
+{
+    IStorage* const storage = document.child(1).getIStorage();
+    storage->AddRef();
+    document.afterText = [&](TestDocument& saved, ZtArchive&) {
+        if (!saved.isMainDocument())
+            return ZtRNoError;
+        saved.deleteChild(&saved.child(1));
+        EXPECT_EQ(storage->Release(), 0u) << "The save still remembers the child.";
+        return ZT_ERROR(FEDiskFull);
+    };
+    EXPECT_FALSE(document.DoFileSave());
+    EXPECT_EQ(outlineOf(path), Outline);
+
+    document.afterText = {};
+    EXPECT_TRUE(document.DoFileSave());
+    EXPECT_EQ(outlineOf(path), L"main(first(nested))");
 }
 
 TEST_F(Saving, CopyLeavesTheDocumentAsItWas)

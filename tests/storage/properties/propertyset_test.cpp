@@ -142,6 +142,15 @@ TEST(PropertySet, DamagedSetsAreRefusedWithoutLargeAllocations)
     EXPECT_LT(allocations.peakBytes(), 100'000);
 }
 
+TEST(PropertySet, NameThatCouldNotBeWrittenAgainIsPassedOver)
+{
+    ZtPropertySet set;
+    ASSERT_TRUE(readInto(set, setWith("00000000 01000000 00000000 10000000 01000000 02000000"
+                                      "00010000" +
+                                      std::string(2 * 256, '6'))));
+    EXPECT_NE(bytesOf(set), Bytes());
+}
+
 TEST(PropertySet, TextStoredWithoutATerminatorGetsOne)
 {
     ZtPropertySet set;

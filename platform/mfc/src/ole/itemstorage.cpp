@@ -176,6 +176,9 @@ void COleClientItem::Serialize(CArchive& ar)
 
 void COleClientItem::storeInSubStorage()
 {
+    // An object that has had to let go of its storage would be saved without its data.
+    if (!m_lpStorage)
+        CheckGeneral(E_UNEXPECTED);
     if (m_pDocument->m_bSameAsLoad && !m_lpLockBytes) {
         CheckGeneral(saveObject());
         return;
