@@ -72,6 +72,8 @@ private:
     friend class ZtPropertySheetEx;
 
     CFont* m_pageFont = nullptr;
+    /// Set while the sheet repeats the first activation, for the sake of the font alone.
+    bool m_reactivating = false;
 };
 
 /// A sheet in the substitute dialog font. As a wizard it has localised buttons and, while that font

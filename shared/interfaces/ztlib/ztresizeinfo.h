@@ -36,7 +36,7 @@ public:
     ZtDialogResizeInfo& operator=(const ZtDialogResizeInfo&) = delete;
     ~ZtDialogResizeInfo();
 
-    /// `owner` must outlive this object.
+    /// `owner` must outlive this object. Entries left from an earlier window of it are dropped.
     void SetOwnerWindow(CWnd* owner);
 
     /// The entry follows whichever child has the id. Nothing is added when none has it now.

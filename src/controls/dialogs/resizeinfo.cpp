@@ -40,6 +40,7 @@ void ZtDialogResizeInfo::SetOwnerWindow(CWnd* owner)
 {
     ZT_ASSERT(owner);
     m_owner = owner;
+    std::erase_if(m_items, [](const auto& item) { return !::IsWindow(item->m_window); });
 }
 
 void ZtDialogResizeInfo::AddControl(UINT id, double widthFactor, double heightFactor,

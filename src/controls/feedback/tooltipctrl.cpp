@@ -1,5 +1,8 @@
 #include <ztlib/zttooltip.h>
 
+#include "controls/keystate.h"
+#include "core/text/codepage.h"
+
 #include <iterator>
 
 namespace ZtLib300 {
@@ -38,17 +41,7 @@ bool dismissesTip(UINT message)
 
 bool isAnyButtonDown()
 {
-    return ::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0 ||
-           ::GetKeyState(VK_MBUTTON) < 0;
-}
-
-std::string toAnsi(LPCWSTR text)
-{
-    const int length = ::lstrlenW(text);
-    const int size = ::WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string ansi(size, '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, text, length, ansi.data(), size, nullptr, nullptr);
-    return ansi;
+    return isKeyDown(VK_LBUTTON) || isKeyDown(VK_RBUTTON) || isKeyDown(VK_MBUTTON);
 }
 
 } // namespace
@@ -147,11 +140,12 @@ void ZtToolTipCtrl::OnNeedTextA(NMHDR* header, LRESULT* result)
         request.hinst = answer.hinst;
         request.lpszText = reinterpret_cast<LPSTR>(answer.lpszText);
     } else if (answer.lpszText != answer.szText) {
-        m_ansiText = toAnsi(answer.lpszText);
+        m_ansiText = toCodePage(answer.lpszText, CP_ACP);
         request.lpszText = m_ansiText.data();
     } else {
         answer.szText[std::size(answer.szText) - 1] = L'\0';
-        ::lstrcpynA(request.szText, toAnsi(answer.szText).c_str(), std::size(request.szText));
+        ::lstrcpynA(request.szText, toCodePage(answer.szText, CP_ACP).c_str(),
+                    std::size(request.szText));
     }
     request.uFlags = answer.uFlags;
 }

@@ -47,6 +47,18 @@ void setProcedure(HWND window, WNDPROC procedure)
     ::SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
 }
 
+/// An exception cannot be left to unwind through the system's code that sent the message.
+LRESULT callGuarded(CSubclassWnd& hook, const MSG& message)
+{
+    try {
+        return hook.WindowProc(message.message, message.wParam, message.lParam);
+    } catch (CException* exception) {
+        const win::ScopeExit deletion([exception] { exception->Delete(); });
+        CWinThread* thread = AfxGetThread();
+        return thread ? thread->ProcessWndProcException(exception, &message) : 0;
+    }
+}
+
 } // namespace
 
 IMPLEMENT_DYNAMIC(CSubclassWnd, CObject)
@@ -135,7 +147,7 @@ LRESULT CALLBACK CSubclassWnd::hookProcedure(HWND window, UINT message, WPARAM w
     if (!hook)
         return ::DefWindowProc(window, message, wParam, lParam);
     if (message != WM_NCDESTROY)
-        return hook->WindowProc(message, wParam, lParam);
+        return callGuarded(*hook, {window, message, wParam, lParam});
 
     const WNDPROC procedure = hook->m_previousProcedure;
     for (; hook; hook = CSubclassWndMap::instance().newest(window))

@@ -1,6 +1,7 @@
 #include <ztlib/zthyperlink.h>
 
 #include "controls/childwindows.h"
+#include "controls/cursors.h"
 
 #include <ztlib/ztresult.h>
 #include <ztlib/ztshellexecute.h>
@@ -14,10 +15,8 @@ constexpr UINT_PTR LinkToolId = 4360;
 
 HCURSOR loadHandCursor()
 {
-    if (const HCURSOR hand = ::LoadCursor(nullptr, IDC_HAND))
-        return hand;
-    const LPCTSTR name = MAKEINTRESOURCE(IDCUR_LINK_HAND);
-    return ::LoadCursor(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
+    const HCURSOR hand = ::LoadCursor(nullptr, IDC_HAND);
+    return hand ? hand : loadCursor(IDCUR_LINK_HAND);
 }
 
 } // namespace

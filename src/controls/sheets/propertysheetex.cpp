@@ -84,7 +84,8 @@ BOOL ZtPropertyPageEx::OnSetActive()
         if (auto* sheet = DYNAMIC_DOWNCAST(ZtPropertySheetEx, GetParent()))
             sheet->updatePageWindow(this);
     }
-    return CPropertyPage::OnSetActive();
+    // The base would fill the controls again, and undo what OnInitDialog has put into them.
+    return m_reactivating || CPropertyPage::OnSetActive();
 }
 
 void ZtPropertyPageEx::updateResizeInfo() {}
@@ -161,8 +162,10 @@ void ZtPropertySheetEx::switchToSubstituteFont()
     }
 
     // Selecting the page again would validate its data before the user has seen it.
-    if (ZtPropertyPageEx* active = pageAt(GetActiveIndex()))
+    if (ZtPropertyPageEx* active = pageAt(GetActiveIndex())) {
+        const win::ScopedValue again(active->m_reactivating, true);
         active->OnSetActive();
+    }
     if (IsWizard())
         initHeaderControl(face, points);
 }

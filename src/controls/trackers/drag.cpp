@@ -1,10 +1,11 @@
 #include "controls/trackers/drag.h"
+#include "controls/keystate.h"
 
 namespace ZtLib300 {
 
 CSize arrowKeyStep(UINT key)
 {
-    const int step = ::GetKeyState(VK_SHIFT) < 0 ? 1 : 10;
+    const int step = isKeyDown(VK_SHIFT) ? 1 : 10;
     switch (key) {
     case VK_LEFT:
         return {-step, 0};

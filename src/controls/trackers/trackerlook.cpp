@@ -2,6 +2,8 @@
 
 #include <ztlib/zttracker.h>
 
+#include "controls/cursors.h"
+
 #include <ztlib/ztport.h>
 #include <ztlib/zttheme.h>
 
@@ -23,12 +25,6 @@ constexpr int minFreeLength = 5;
 constexpr int feedbackThickness = 3;
 /// Follows the TrackerHit values: the hatched border around the rectangle.
 constexpr int hitBorder = CRectTracker::hitMiddle + 1;
-
-HCURSOR loadCursor(UINT id)
-{
-    const LPCWSTR name = MAKEINTRESOURCE(id);
-    return ::LoadCursor(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
-}
 
 HCURSOR cursorFor(int hit)
 {

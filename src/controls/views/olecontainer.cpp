@@ -2,6 +2,8 @@
 
 #include <ztlib/ztscrollview.h>
 
+#include "controls/keystate.h"
+
 #include <ztlib/ztmodule.h>
 
 #include <afxodlgs.h>
@@ -88,7 +90,7 @@ void ZtScrollView::FlushMouseMessages()
 {
     ZtModule* module = ZtModule::GetModule();
     const DWORD start = ::GetTickCount();
-    while (module && ::GetKeyState(VK_LBUTTON) < 0) {
+    while (module && isKeyDown(VK_LBUTTON)) {
         if (!module->pumpOneMessage() && ::GetTickCount() - start > ::GetDoubleClickTime())
             return;
     }

@@ -1,6 +1,7 @@
 // Panning a scroll view with the middle mouse button.
 
 #include "controls/views/panning.h"
+#include "controls/cursors.h"
 
 #include <ztlib/ztport.h>
 #include <ztlib/ztwindowmessages.h>
@@ -26,11 +27,6 @@ constexpr BYTE noScrollCode = 0xFF;
 /// moves on by `speedUpDistance` of the client extent.
 constexpr double slowestPixelMs = 90;
 constexpr double speedUpDistance = 0.04;
-
-HCURSOR loadCursor(LPCWSTR name)
-{
-    return ::LoadCursor(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
-}
 
 /// A memory context with a bitmap selected, as a source or target for copying.
 class BitmapDC : win::Pinned {

@@ -156,6 +156,19 @@ TEST_F(Resize, StoredValuesAreRefusedOrBroughtOntoTheScreen)
     EXPECT_FALSE(ZtDialogResizeInfo::StoreDialogPosition(Section, L"", absent));
 }
 
+TEST_F(Resize, ADialogThatOpensAgainForgetsItsEarlierEntries)
+{
+    Sizable dialog(false);
+    dialog.open();
+    dialog.m_resizeInfo.Resize({30, 30}, TRUE);
+    dialog.DestroyWindow();
+
+    dialog.open();
+    CRect reference;
+    EXPECT_TRUE(dialog.m_resizeInfo.GetControlInitRect(IDOK, reference));
+    EXPECT_EQ(reference, placeOf(dialog, IDOK));
+}
+
 TEST_F(Resize, EntriesOutliveTheirWindowsAndFollowTheirIds)
 {
     Sizable dialog(false);

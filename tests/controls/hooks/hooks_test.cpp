@@ -66,7 +66,6 @@ void unhookInEveryOrder()
 TEST(Hooks, ChainAndComeOffInAnyOrderOnSeveralThreadsAtOnce)
 {
     const TestHost host;
-    unhookInEveryOrder();
     std::vector<std::jthread> threads;
     for (int index = 0; index < 4; ++index)
         threads.emplace_back(unhookInEveryOrder);
@@ -86,6 +85,18 @@ TEST(Hooks, ComeOffInsideAMessageAndWithTheirWindow)
     DestroyWindow(window);
     EXPECT_FALSE(first.IsHooked() || second.IsHooked());
     EXPECT_EQ(window.m_hWnd, nullptr);
+}
+
+TEST(Hooks, AnExceptionStaysInsideTheWindowProcedure)
+{
+    struct Failing : CSubclassWnd {
+        LRESULT WindowProc(UINT, WPARAM, LPARAM) override { AfxThrowUserException(); }
+    } hook;
+    const TestHost host;
+    Target window;
+    hook.HookWindow(&window);
+    EXPECT_EQ(window.SendMessage(WM_APP), 0);
+    hook.HookWindow(nullptr);
 }
 
 TEST(CheckMessageBox, ReturnsTheButtonAndTheCheckBox)

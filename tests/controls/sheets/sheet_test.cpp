@@ -180,6 +180,39 @@ TEST_P(SheetsInFont, AResizedSheetFillsItsFrameAndComesBackThere)
     }
 }
 
+TEST_P(SheetsInFont, TheFirstPageKeepsWhatItsInitialisationPutIntoItsControls)
+{
+    struct Prefilled : HeadedPage {
+        using HeadedPage::HeadedPage;
+
+        BOOL OnInitDialog() override
+        {
+            HeadedPage::OnInitDialog();
+            SetDlgItemInt(IDC_COUNT, 8);
+            return TRUE;
+        }
+    };
+    TwoPages<ZtPropertySheetEx, Prefilled> sheet;
+    sheet.show([&] { EXPECT_EQ(sheet.large.GetDlgItemInt(IDC_COUNT), 8u); });
+}
+
+TEST_P(SheetsInFont, APageAddedToAResizedSheetCatchesUp)
+{
+    StretchingPage late(IDD_SMALL_PAGE);
+    Resizable sheet;
+    ModalScript script;
+    script.expectDialog([&](HWND) {
+        sheet.MoveWindow(CRect(rectOf(sheet).TopLeft(), rectOf(sheet).Size() + CSize(60, 40)));
+        sheet.AddPage(late);
+        EXPECT_TRUE(sheet.SetActivePage(&late));
+        const CPoint corner = placeOf(sheet.large, IDC_NOTES).BottomRight();
+        EXPECT_NEAR(placeOf(late, IDC_NOTES).right, corner.x, 2);
+        EXPECT_NEAR(placeOf(late, IDC_NOTES).bottom, corner.y, 2);
+        sheet.OnOK();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+}
+
 TEST_F(Sheets, OpensOnThePageWithTheInitialId)
 {
     Tabbed sheet;

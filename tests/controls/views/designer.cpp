@@ -1,7 +1,5 @@
 #include "designer.h"
 
-#include <ztlib/ztwindowmessages.h>
-
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -31,26 +29,11 @@ IMPLEMENT_DYNCREATE(Report, CDocument)
 IMPLEMENT_DYNCREATE(PageView, ZtScrollView)
 IMPLEMENT_DYNCREATE(PageFrame, ZtMDIChildWnd)
 
-LRESULT ToolWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == ZTM_SHOW_OWNED_WINDOW)
-        ShowWindow(wParam ? SW_SHOWNOACTIVATE : SW_HIDE);
-    return CWnd::WindowProc(message, wParam, lParam);
-}
-
 void PageView::setPageSize(CSize pixels)
 {
     m_pageSize = inTwips(pixels);
     updateScrollSizes();
     Invalidate();
-}
-
-void PageView::openTool(ToolWindow& tool)
-{
-    tool.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"Tool", WS_POPUP | WS_CAPTION,
-                  CRect(820, 0, 900, 80), this, 0);
-    tool.ShowWindow(SW_SHOWNOACTIVATE);
-    registerOwnedWindow(toolId, &tool);
 }
 
 int PageView::percent() const

@@ -1,4 +1,4 @@
-// A host with several documents, whose views draw a grid and own a tool window each.
+// A host with several documents, whose views draw a grid.
 #pragma once
 
 #include <ztlib/ztframe.h>
@@ -11,11 +11,6 @@
 
 #include <optional>
 
-/// Obeys its owner as a modeless dialog does.
-class ToolWindow : public CWnd {
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-};
-
 class PageView : public ZtLib300::ZtScrollView {
     DECLARE_DYNCREATE(PageView)
 
@@ -23,16 +18,15 @@ public:
     using ZtScrollView::doPasteSpecial;
     using ZtScrollView::lookupOwnedWindow;
     using ZtScrollView::OnEditPaste;
+    using ZtScrollView::registerOwnedWindow;
     using ZtScrollView::se, ZtScrollView::north, ZtScrollView::twoDPan, ZtScrollView::scroll;
     using ZtScrollView::updateScrollSizes;
 
-    static constexpr UINT toolId = 77;
     static constexpr COLORREF pageColor = RGB(255, 250, 200);
     static WORD privateFormat();
 
     /// In pixels at 100 %.
     void setPageSize(CSize pixels);
-    void openTool(ToolWindow& tool);
     int percent() const;
     CSize clientSize() const;
     CSize lineStep() const { return m_lineDev; }

@@ -1,7 +1,9 @@
 #include "designer.h"
 
+#include <ztlib/ztdialog.h>
 #include <ztlib/ztwindowmessages.h>
 
+#include "fixtures/dialogs/forms.h"
 #include "support/input.h"
 #include "support/modal.h"
 #include "support/pump.h"
@@ -14,16 +16,25 @@ namespace {
 
 using Frames = Designer;
 
+struct ToolWindow : ZtModelessDialog {
+    explicit ToolWindow(PageView& view) : ZtModelessDialog(IDD_SIZABLE, &view, TRUE, FALSE, FALSE)
+    {
+        Create();
+        SetWindowPos(nullptr, 820, 0, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        view.registerOwnedWindow(getResourceID(), this);
+        activate(*view.GetTopLevelFrame());
+    }
+};
+
 TEST_F(Frames, ToolWindowsFollowActivationAndMinimising)
 {
-    ToolWindow firstTool, secondTool;
+    PageView& first = newView();
+    ToolWindow firstTool(first);
+    PageView& second = newView();
+    ToolWindow secondTool(second);
     const auto showing = [&] {
         return std::pair<bool, bool>(firstTool.IsWindowVisible(), secondTool.IsWindowVisible());
     };
-    PageView& first = newView();
-    first.openTool(firstTool);
-    PageView& second = newView();
-    second.openTool(secondTool);
     EXPECT_EQ(showing(), std::pair(false, true));
     Screenshot::ofWindow(*mainFrame).save("mdi_host");
 
@@ -41,11 +52,11 @@ TEST_F(Frames, ToolWindowsFollowActivationAndMinimising)
     first.SendMessage(ZTM_HIDE_ALL_OWNED_WINDOWS);
     EXPECT_TRUE(firstTool.IsWindowVisible());
 
-    second.SendMessage(ZTM_DESTROY_OWNED_WINDOW, PageView::toolId);
-    EXPECT_FALSE(second.lookupOwnedWindow(PageView::toolId));
+    EXPECT_EQ(second.lookupOwnedWindow(IDD_SIZABLE), &secondTool);
+    secondTool.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_FALSE(second.lookupOwnedWindow(IDD_SIZABLE));
     host.CloseAllDocuments(FALSE);
     EXPECT_FALSE(firstTool.m_hWnd);
-    EXPECT_TRUE(secondTool.m_hWnd);
 }
 
 TEST_F(Frames, OneChildThatRefusesKeepsEverythingOpen)

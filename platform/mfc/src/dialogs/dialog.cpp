@@ -125,11 +125,25 @@ BOOL CDialog::createWindow(LPCDLGTEMPLATE dialogTemplate, HWND owner, HINSTANCE 
     m_templateHasNoPosition = layout->x == 0 && layout->y == 0 &&
                               !(layout->style & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN));
 
+    // While this is set, EndDialog only takes note, as it does for a modal dialog.
+    const bool isModal = std::exchange(m_continueModal, true);
     AfxHookWindowCreate(this);
     const HWND handle = ::CreateDialogIndirect(instance, dialogTemplate, owner, AfxDlgProc);
-    if (!AfxUnhookWindowCreate())
+    if (!AfxUnhookWindowCreate()) {
+        m_continueModal = false;
         PostNcDestroy();
-    return handle != nullptr;
+        return FALSE;
+    }
+
+    // An object that has lost its window again may have deleted itself.
+    if (!FromHandlePermanent(handle))
+        return FALSE;
+    if (isModal || std::exchange(m_continueModal, false))
+        return TRUE;
+
+    // A modeless dialog that ended during its initialisation would stay behind, hidden.
+    DestroyWindow();
+    return FALSE;
 }
 
 INT_PTR CDialog::DoModal()

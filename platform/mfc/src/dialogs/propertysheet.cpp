@@ -16,6 +16,9 @@ namespace {
 
 constexpr DWORD PopupStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
+/// Has a sheet look whether it is closed. A posted WM_KICKIDLE would not do: pumps swallow it.
+constexpr UINT CheckClosedMessage = 0x037E;
+
 /// For the system's callback, which is given no context.
 struct SheetCreation {
     DWORD style;
@@ -54,6 +57,7 @@ BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
     ON_MESSAGE(WM_INITDIALOG, &CPropertySheet::HandleInitDialog)
     ON_MESSAGE(WM_COMMANDHELP, &CPropertySheet::OnCommandHelp)
     ON_MESSAGE(WM_KICKIDLE, &CPropertySheet::OnKickIdle)
+    ON_MESSAGE(CheckClosedMessage, &CPropertySheet::OnKickIdle)
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet() : CPropertySheet(L"") {}
@@ -221,7 +225,7 @@ void CPropertySheet::mayEndWith(int result)
 {
     if (m_continueModal)
         m_nModalResult = result;
-    PostMessage(WM_KICKIDLE);
+    PostMessage(CheckClosedMessage);
 }
 
 LRESULT CPropertySheet::OnKickIdle(WPARAM wParam, LPARAM count)

@@ -20,6 +20,11 @@ void serializeThrough(CDocument& document, CFile& file, CArchive::Mode mode)
     archive.Close();
 }
 
+bool exists(LPCTSTR path)
+{
+    return ::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
+}
+
 /// Writes beside `path` first, so that a failure leaves a file of that name as it was.
 void saveSafely(CDocument& document, const CString& path)
 {
@@ -33,9 +38,14 @@ void saveSafely(CDocument& document, const CString& path)
     serializeThrough(document, file, CArchive::store);
     file.Close();
 
-    const bool exists = ::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
-    if (!(exists ? ::ReplaceFile(path, draft, nullptr, 0, nullptr, nullptr)
-                 : ::MoveFile(draft, path)))
+    if (exists(path) && !::ReplaceFile(path, draft, nullptr, 0, nullptr, nullptr)) {
+        const DWORD error = ::GetLastError();
+        if (exists(path))
+            CFileException::ThrowOsError(error, path);
+        // The replacement failed half-way, and the draft is the only copy left.
+        discardDraft.dismiss();
+    }
+    if (!exists(path) && !::MoveFile(draft, path))
         CFileException::ThrowOsError(::GetLastError(), path);
     discardDraft.dismiss();
 }

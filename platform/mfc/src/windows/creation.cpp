@@ -5,6 +5,8 @@
 
 #include <afxwin.h>
 
+#include <mutex>
+
 using namespace afx::detail;
 
 namespace {
@@ -75,6 +77,11 @@ BOOL AfxUnhookWindowCreate()
 
 BOOL AfxRegisterClass(WNDCLASS* windowClass)
 {
+    // Wine refuses a name as taken a moment before the thread that took it has made the class
+    // usable, and a window created in that moment fails.
+    static std::mutex registration;
+    const std::lock_guard guard(registration);
+
     WNDCLASS existing;
     return ::GetClassInfo(windowClass->hInstance, windowClass->lpszClassName, &existing) ||
            ::RegisterClass(windowClass) || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;

@@ -105,7 +105,9 @@ TEST_F(PropertySheetTest, AModelessSheetTakesAndLosesPagesAndClosesItself)
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
 
     sheet.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
-    EXPECT_TRUE(pumpUntil([&] { return !sheet.m_hWnd; }));
+    for (MSG next; sheet.m_hWnd && PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE);)
+        app.PumpMessage();
+    EXPECT_EQ(sheet.m_hWnd, nullptr);
 
     sheet.AddPage(&absent);
     EXPECT_EQ(sheet.DoModal(), -1);

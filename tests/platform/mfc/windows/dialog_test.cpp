@@ -151,6 +151,16 @@ TEST_F(Dialog, GivesTheOwnerBackHoweverItEnds)
     EXPECT_EQ(CDialog(999u, &owner).DoModal(), -1);
 }
 
+TEST_F(Dialog, AModelessOneThatFailsToInitialiseIsNotCreated)
+{
+    form.whenInitialised = AfxThrowUserException;
+    EXPECT_FALSE(form.Create(IDD_FORM, &owner));
+    EXPECT_EQ(form.m_hWnd, nullptr);
+
+    form.whenInitialised = [] {};
+    EXPECT_TRUE(form.Create(IDD_FORM, &owner));
+}
+
 TEST(DialogTemplate, TakesAnotherFontInEveryForm)
 {
     for (const UINT id : {IDD_FORM, IDD_PLAIN, IDD_PLAIN_NO_FONT, IDD_EXTENDED_NO_FONT}) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <thread>
 
 namespace {
@@ -67,6 +68,24 @@ TEST(Window, IsCleanedUpOnceWhenCreationFails)
     EXPECT_EQ(deletions, 1);
     EXPECT_FALSE(createPopup(*new SelfOwned(deletions), L"No such class"));
     EXPECT_EQ(deletions, 2);
+}
+
+TEST(Window, ThreadsThatRegisterOneClassAtOnceAllGetTheirWindows)
+{
+    constexpr int threadCount = 4;
+    std::barrier start(threadCount);
+    const auto createWindows = [&] {
+        // Each background colour makes a class of its own.
+        for (INT_PTR colour = COLOR_SCROLLBAR; colour <= COLOR_INFOBK; ++colour) {
+            start.arrive_and_wait();
+            CWnd window;
+            EXPECT_TRUE(createPopup(
+                window, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(colour + 1))));
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < threadCount; ++index)
+        threads.emplace_back(createWindows);
 }
 
 class CapitalsEdit : public CWnd {
