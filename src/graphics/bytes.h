@@ -1,4 +1,4 @@
-// Reading picture bytes, which may be neither complete nor aligned.
+// Reading and copying bytes, which may be neither complete nor aligned.
 #pragma once
 
 #include <win/guards.h>

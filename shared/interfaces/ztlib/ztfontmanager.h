@@ -61,6 +61,8 @@ private:
     FontPitch m_pitch = defaultPitch;
     Int16s m_faceFlag = 0;
     FontArray m_fonts;
+    /// Set once a manager has loaded the face, and so owns it.
+    bool m_pooled = false;
 };
 
 /// Loads as strictly as a FontArray.
@@ -122,6 +124,7 @@ protected:
 private:
     ZtPort* printerPort() const;
     void deselectFont();
+    ZtReturn loadFaces(ZtArchive& archive);
 
     Printer* m_printer;
     FaceArray m_faces;

@@ -3,7 +3,9 @@
 #include <ztlib/zteventlogger.h>
 #include <ztlib/ztresult.h>
 
-extern "C" LONG ztForeignExceptionFilter(EXCEPTION_POINTERS* exception, void* /*frame*/)
+// Only the assembly below refers to it, which the optimiser cannot see.
+extern "C" [[gnu::used]] LONG ztForeignExceptionFilter(EXCEPTION_POINTERS* exception,
+                                                       void* /*frame*/)
 {
     constexpr DWORD microsoftCppException = 0xE06D7363;
     return exception->ExceptionRecord->ExceptionCode == microsoftCppException

@@ -1,11 +1,10 @@
 #include <ztlib/ztchart.h>
 
 #include "bindings/chart/chartlibrary.h"
+#include "core/registry/textvalue.h"
 
 #include <ztlib/ztregkey.h>
 #include <ztlib/ztresult.h>
-
-#include <string>
 
 namespace ZtLib300 {
 namespace {
@@ -28,18 +27,10 @@ Int16s ReadChartRegistryValue(const wchar_t* name, ZtString& value, HKEY root)
         return FALSE;
     }
 
-    DWORD size = 0;
-    const auto read = [&](void* buffer) {
-        return ::RegGetValueW(key.get(), nullptr, name, RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr,
-                              buffer, &size) == ERROR_SUCCESS;
-    };
-    if (!read(nullptr))
-        return FALSE;
-    std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
-    if (!read(text.data()))
-        return FALSE;
-    value = text.c_str();
-    return TRUE;
+    const auto text = readTextValue(key.get(), nullptr, name);
+    if (text)
+        value = *text;
+    return text.has_value();
 }
 
 ZtString pathIn(const ZtString& folder, const wchar_t* fileName)

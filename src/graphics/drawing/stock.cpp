@@ -37,6 +37,42 @@ struct ZtBitmapHolder {
 struct Stock {
     ~Stock() { ZT_ASSERT(bitmaps.empty()); }
 
+    const CBitmap* loadBitmap(const BitmapKey& key, bool mapSysColours)
+    {
+        const auto [entry, isNew] = bitmaps.try_emplace(key, mapSysColours);
+        ZtBitmapHolder& holder = entry->second;
+        if (isNew && !holder.load(key)) {
+            bitmaps.erase(entry);
+            return nullptr;
+        }
+        ++holder.refCount;
+        return &holder.bitmap;
+    }
+
+    bool releaseBitmap(const CBitmap* bitmap)
+    {
+        const auto entry = std::ranges::find(
+            bitmaps, bitmap, [](const auto& shared) { return &shared.second.bitmap; });
+        ZT_ASSERT(entry != bitmaps.end());
+        if (entry == bitmaps.end())
+            return false;
+        if (--entry->second.refCount == 0)
+            bitmaps.erase(entry);
+        return true;
+    }
+
+    void updateColorScheme()
+    {
+        destroyColorObjects();
+        reloadSysColourBitmaps();
+    }
+
+    void destroyObjects()
+    {
+        controlFont.DeleteObject();
+        destroyColorObjects();
+    }
+
     void destroyColorObjects()
     {
         for (CGdiObject* object : std::initializer_list<CGdiObject*>{
@@ -56,7 +92,7 @@ struct Stock {
         }
     }
 
-    CCriticalSection lock;
+    CCriticalSection m_csStockLock;
     CBrush btnFaceBrush;
     CBrush windowBrush;
     CPen btnFacePen;
@@ -73,7 +109,7 @@ struct Stock {
 
 CBrush* ready(CBrush& brush, int sysColor)
 {
-    const ZtConditionalLock lock(&stock.lock);
+    const ZtConditionalLock lock(&stock.m_csStockLock);
     if (!brush.m_hObject)
         brush.CreateSolidBrush(::GetSysColor(sysColor));
     return &brush;
@@ -81,23 +117,10 @@ CBrush* ready(CBrush& brush, int sysColor)
 
 CPen* ready(CPen& pen, int sysColor, int style = PS_SOLID)
 {
-    const ZtConditionalLock lock(&stock.lock);
+    const ZtConditionalLock lock(&stock.m_csStockLock);
     if (!pen.m_hObject)
         pen.CreatePen(style, 1, ::GetSysColor(sysColor));
     return &pen;
-}
-
-const CBitmap* loadBitmap(const BitmapKey& key, bool mapSysColours)
-{
-    const ZtConditionalLock lock(&stock.lock);
-    const auto [entry, isNew] = stock.bitmaps.try_emplace(key, mapSysColours);
-    ZtBitmapHolder& holder = entry->second;
-    if (isNew && !holder.load(key)) {
-        stock.bitmaps.erase(entry);
-        return nullptr;
-    }
-    ++holder.refCount;
-    return &holder.bitmap;
 }
 
 } // namespace
@@ -149,7 +172,7 @@ CPen* ZtStock::GetDotWndTextPen()
 
 CFont* ZtStock::GetControlFont()
 {
-    const ZtConditionalLock lock(&stock.lock);
+    const ZtConditionalLock lock(&stock.m_csStockLock);
     if (!stock.controlFont.m_hObject && stock.controlFont.CreateStockObject(DEFAULT_GUI_FONT)) {
         if (const win::UniqueDC display{::CreateICW(displayDriver, nullptr, nullptr, nullptr)}) {
             const win::SelectedObject selected(display.get(), stock.controlFont);
@@ -167,45 +190,35 @@ const TEXTMETRICW* ZtStock::GetControlTextMetrics()
 
 const CBitmap* ZtStock::LoadBitmapW(UINT id, Int16s mapSysColours)
 {
-    return loadBitmap(LOWORD(id), mapSysColours);
+    const ZtConditionalLock lock(&stock.m_csStockLock);
+    return stock.loadBitmap(LOWORD(id), mapSysColours);
 }
 
 const CBitmap* ZtStock::LoadBitmapW(const NCHAR* name, Int16s mapSysColours)
 {
     if (IS_INTRESOURCE(name))
-        return loadBitmap(LOWORD(name), mapSysColours);
+        return LoadBitmapW(UINT{LOWORD(name)}, mapSysColours);
     ZT_ASSERT(*name);
-    return loadBitmap(name, mapSysColours);
+    const ZtConditionalLock lock(&stock.m_csStockLock);
+    return stock.loadBitmap(name, mapSysColours);
 }
 
 Int16s ZtStock::ReleaseBitmap(const CBitmap* bitmap)
 {
-    if (!bitmap)
-        return TRUE;
-
-    const ZtConditionalLock lock(&stock.lock);
-    const auto entry = std::ranges::find(stock.bitmaps, bitmap,
-                                         [](const auto& shared) { return &shared.second.bitmap; });
-    ZT_ASSERT(entry != stock.bitmaps.end());
-    if (entry == stock.bitmaps.end())
-        return FALSE;
-    if (--entry->second.refCount == 0)
-        stock.bitmaps.erase(entry);
-    return TRUE;
+    const ZtConditionalLock lock(&stock.m_csStockLock);
+    return !bitmap || stock.releaseBitmap(bitmap);
 }
 
 void ZtStock::UpdateColorScheme()
 {
-    const ZtConditionalLock lock(&stock.lock);
-    stock.destroyColorObjects();
-    stock.reloadSysColourBitmaps();
+    const ZtConditionalLock lock(&stock.m_csStockLock);
+    stock.updateColorScheme();
 }
 
 void ZtStock::DestroyObjects()
 {
-    const ZtConditionalLock lock(&stock.lock);
-    stock.controlFont.DeleteObject();
-    stock.destroyColorObjects();
+    const ZtConditionalLock lock(&stock.m_csStockLock);
+    stock.destroyObjects();
 }
 
 COLORREF ZtStock::AlphaBlend(COLORREF colour, float alpha, COLORREF background)

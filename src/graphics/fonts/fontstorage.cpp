@@ -8,6 +8,7 @@
 #include <ztlib/ztprinter.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace ZtLib300 {
 
@@ -127,11 +128,26 @@ ZtReturn TypeFace::loadFonts(ZtArchive& archive)
     return result;
 }
 
+ZtReturn FontManager::loadFaces(ZtArchive& archive)
+{
+    ZtReturn result = m_faces.serialize(archive);
+
+    // A face that an earlier pool of the archive has taken would be deleted by both.
+    for (Int32s i = m_faces.size(); i-- > 0;) {
+        if (std::exchange(m_faces[i]->m_pooled, true)) {
+            m_faces.removeAt(i);
+            if (result == ZtRNoError)
+                result = ZT_ERROR(AEBadClass);
+        }
+    }
+    return result;
+}
+
 ZtReturn FontManager::serialize(ZtArchive& archive)
 {
     ZT_RETURN_IF_ERROR(startLoading(archive));
     ZT_RETURN_IF_ERROR(LoadObject(archive, m_printer));
-    ZT_RETURN_IF_ERROR(m_faces.serialize(archive));
+    ZT_RETURN_IF_ERROR(loadFaces(archive));
     updateFontMetrics();
     return ZtRNoError;
 }

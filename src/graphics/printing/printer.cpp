@@ -2,6 +2,7 @@
 
 #include <ztlib/ztprinter.h>
 
+#include "graphics/bytes.h"
 #include "graphics/drawing/devices.h"
 #include "graphics/printing/modes.h"
 #include "graphics/printing/papers.h"
@@ -15,17 +16,6 @@
 namespace ZtLib300 {
 
 namespace {
-
-/// A zero-filled movable block of `size` bytes that begins with the given ones; null on failure.
-HGLOBAL globalCopy(const void* bytes, size_t count, size_t size)
-{
-    win::UniqueGlobal block(::GlobalAlloc(GHND, size));
-    const win::LockedGlobal<> contents(block.get());
-    if (!contents)
-        return nullptr;
-    std::memcpy(contents.get(), bytes, count);
-    return block.release();
-}
 
 struct AxisMargins {
     long before;
@@ -134,8 +124,8 @@ Int16s Printer::backupSavedPrinter(ZtString driver, ZtString printerName, ZtStri
 
 HGLOBAL Printer::makeDevNamesBlock(const PrinterInfo& device)
 {
-    // Zero bytes behind the last name.
-    constexpr size_t slack = 32;
+    // Zero characters behind the last name.
+    constexpr size_t slack = 16;
 
     // The offsets count characters from the start of the block.
     std::wstring block(sizeof(DEVNAMES) / sizeof(NCHAR), L'\0');
@@ -148,8 +138,9 @@ HGLOBAL Printer::makeDevNamesBlock(const PrinterInfo& device)
                           static_cast<WORD>(isDefaultPrinter() ? DN_DEFAULTPRN : 0)};
     std::memcpy(block.data(), &header, sizeof header);
 
-    const size_t size = block.size() * sizeof(NCHAR);
-    return globalCopy(block.data(), size, size + slack);
+    block.append(slack, L'\0');
+    return globalCopy({reinterpret_cast<const BYTE*>(block.data()), block.size() * sizeof(NCHAR)})
+        .release();
 }
 
 HGLOBAL Printer::makeDevNames()
@@ -166,8 +157,7 @@ HGLOBAL Printer::makeSavedDevNames()
 
 HGLOBAL Printer::makeDevMode(const DEVMODEW* mode)
 {
-    const size_t size = modeSize(mode);
-    return size > 0 ? globalCopy(mode, size, size) : nullptr;
+    return globalCopy({reinterpret_cast<const BYTE*>(mode), modeSize(mode)}).release();
 }
 
 HGLOBAL Printer::makeDevMode()

@@ -1,5 +1,7 @@
 #include "graphics/text/uniscribe.h"
 
+#include "core/registry/textvalue.h"
+
 #include <ztlib/ztport.h>
 #include <ztlib/ztregkey.h>
 #include <ztlib/ztresult.h>
@@ -20,11 +22,7 @@ constexpr NCHAR engineName[] = L"usp10.dll";
 /// Empty when the value is missing or is no text.
 ZtString machineSetting(const NCHAR* key, const NCHAR* name)
 {
-    NCHAR text[MAX_PATH];
-    DWORD size = sizeof text;
-    const LSTATUS status =
-        ::RegGetValueW(HKEY_LOCAL_MACHINE, key, name, RRF_RT_REG_SZ, nullptr, text, &size);
-    return status == ERROR_SUCCESS ? text : L"";
+    return readTextValue(HKEY_LOCAL_MACHINE, key, name).value_or(L"");
 }
 
 HINSTANCE loadFrom(ZtString folder, const NCHAR* subfolder)

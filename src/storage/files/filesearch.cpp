@@ -1,5 +1,7 @@
 #include <ztlib/ztfileutil.h>
 
+#include "core/registry/textvalue.h"
+
 #include <ztlib/ztresult.h>
 
 #include <string>
@@ -27,15 +29,9 @@ CString environmentValue(const wchar_t* name)
 
 CString machineSetting(const wchar_t* subkey, const wchar_t* name)
 {
-    DWORD size = 0;
-    const auto query = [&](wchar_t* value) {
-        return ::RegGetValueW(HKEY_LOCAL_MACHINE, subkey, name, RRF_RT_REG_SZ | RRF_NOEXPAND,
-                              nullptr, value, &size) == ERROR_SUCCESS;
-    };
-    if (!subkey || !name || !query(nullptr))
+    if (!subkey || !name)
         return {};
-    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-    return query(value.data()) ? value.c_str() : L"";
+    return readTextValue(HKEY_LOCAL_MACHINE, subkey, name).value_or(L"");
 }
 
 } // namespace

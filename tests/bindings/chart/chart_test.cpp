@@ -194,6 +194,12 @@ TEST_F(Chart, DoublesTextsAndWidenedArgumentsArriveIntact)
     EXPECT_THAT(lastArguments("pi"), ElementsAre(slotOf(text), 0xFFFF));
     EXPECT_EQ(TDIWritePath(nullptr, text, 8), 5);
     EXPECT_EQ(calls.back().name, "TDIWritePath");
+    EXPECT_EQ(TDIReadPath(nullptr, text, 8), 5);
+    EXPECT_EQ(calls.back().name, "TDIReadPath");
+    EXPECT_EQ(InitExternalPtr(nullptr, text), 5);
+    EXPECT_THAT(lastArguments("pp"), ElementsAre(0, slotOf(text)));
+    SetGraphGroupsColorOverride(text, -3);
+    EXPECT_THAT(lastArguments("pi"), ElementsAre(slotOf(text), 0xFFFFFFFD));
 
     result = bits(36526.75);
     EXPECT_EQ(Make1900Date(2000, 1, 2), 36526.75);

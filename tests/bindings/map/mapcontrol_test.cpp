@@ -1,6 +1,7 @@
 #include <ztlib/ztmapcontrol.h>
 
 #include "fixtures/ole/fakeoleobject.h"
+#include "support/files.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,8 @@ public:
 
     /// "kind id" and each argument as "type:value" or "&type", in the caller's order.
     std::wstring lastCall;
+    HRESULT initStatus = S_OK;
+    SIZEL extent{};
     std::function<HRESULT(DISPPARAMS&, VARIANT*, EXCEPINFO&)> answer;
 
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD kind, DISPPARAMS* parameters, VARIANT* result,
@@ -50,7 +53,9 @@ public:
         return E_NOTIMPL;
     }
 
-    STDMETHODIMP InitNew() override { return value = -1, S_OK; }
+    STDMETHODIMP SetExtent(DWORD, SIZEL* size) override { return extent = *size, S_OK; }
+
+    STDMETHODIMP InitNew() override { return value = -1, initStatus; }
     STDMETHODIMP Load(IStream* stream) override { return stream->Read(&value, 4, nullptr); }
     STDMETHODIMP Save(IStream*, BOOL) override { return E_NOTIMPL; }
     STDMETHODIMP GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
@@ -81,11 +86,13 @@ protected:
     }
 
     const CRect place{10, 20, 210, 120};
+    HRESULT initStatus = S_OK;
     HRESULT activationStatus = S_OK;
     FakeMap* control = nullptr;
     RegisteredClass server{mapClassId, [this] {
                                const auto made = win::makeCom<FakeMap>();
                                control = made.Get();
+                               control->initStatus = initStatus;
                                control->verbStatus = activationStatus;
                                return win::ComPtr<IOleObject>(control);
                            }};
@@ -124,6 +131,43 @@ TEST_F(Map, AControlThatCannotBeActivatedIsReleased)
     EXPECT_FALSE(create(map));
     EXPECT_EQ(map.m_hWnd, nullptr);
     EXPECT_EQ(FakeMap::liveCount, 0);
+}
+
+TEST_F(Map, AControlMayNeedNoInitialisingButMustNotFailIt)
+{
+    initStatus = E_FAIL;
+    EXPECT_FALSE(create(map));
+    initStatus = E_NOTIMPL;
+    EXPECT_TRUE(create(map));
+}
+
+TEST_F(Map, TheControlLearnsOfANewSize)
+{
+    ASSERT_TRUE(create(map));
+    map.MoveWindow(5, 5, 96, 192);
+    EXPECT_EQ(std::pair(control->extent.cx, control->extent.cy), std::pair(2540L, 5080L));
+}
+
+TEST_F(Map, LoadsItsStateFromACompoundFile)
+{
+    const auto path = tempFolder() / "map.state";
+    {
+        win::ComPtr<IStorage> storage;
+        ASSERT_EQ(StgCreateDocfile(path.c_str(),
+                                   STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
+                                   storage.GetAddressOf()),
+                  S_OK);
+        const auto saved = win::makeCom<FakeOleObject<>>(mapClassId);
+        saved->value = 42;
+        ASSERT_EQ(saved->Save(storage.Get(), FALSE), S_OK);
+    }
+    CFile file(path.c_str(), CFile::modeRead);
+    ASSERT_TRUE(map.Create(nullptr, WS_CHILD, place, &parent, 1, &file, TRUE));
+    EXPECT_EQ(control->value, 42);
+
+    file.Seek(1, CFile::end);
+    EXPECT_FALSE(CDMap().Create(nullptr, WS_CHILD, place, &parent, 2, &file, TRUE));
+    EXPECT_EQ(FakeMap::liveCount, 1);
 }
 
 TEST_F(Map, LoadsItsStateFromAFile)

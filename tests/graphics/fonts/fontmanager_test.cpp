@@ -1,6 +1,7 @@
 #include "graphics/page.h"
 #include "support/imports.h"
 #include "support/memory.h"
+#include "support/modal.h"
 
 #include <win/com.h>
 
@@ -128,6 +129,24 @@ TEST_F(Fonts, OneThatCannotBeMeasuredIsNotKept)
     }
     EXPECT_EQ(fonts.getFontCount(), 0);
     EXPECT_GT(font(240)->getHeight(), 240);
+}
+
+TEST(FontManager, ReportsAFaceThatCannotBeAdded)
+{
+    TestHost host;
+    host.SetSilent(FALSE);
+    UnPrinter display;
+    FontManager fonts(&display);
+    ModalScript script;
+    script.expectMessageBox();
+
+    const auto shortage = FailingAllocation::after(0);
+    EXPECT_EQ(fonts.findFont(L"Serif", roman, variablePitch, 240, FALSE, FALSE, FALSE, FW_NORMAL),
+              nullptr);
+    ZtString message;
+    ASSERT_TRUE(message.loadString(14405));
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, message.GetString());
 }
 
 TEST_F(Fonts, AreRemovedOnlyWithoutHolders)

@@ -21,18 +21,21 @@ protected:
     }
 
     /// Reads a printer and then the pool that refers to it, as a document does.
-    ZtReturn loadPool(const Bytes& bytes)
+    ZtReturn readPool(ZtArchive& archive)
     {
         pool.reset();
-        return unarchive(bytes, [&](ZtArchive& archive) {
-            Printer* loadedPrinter = nullptr;
-            FontManager* loaded = nullptr;
-            EXPECT_EQ(LoadObject(archive, loadedPrinter), ZtRNoError);
-            poolPrinter.reset(loadedPrinter);
-            const ZtReturn result = LoadObject(archive, loaded);
-            pool.reset(loaded);
-            return result;
-        });
+        Printer* loadedPrinter = nullptr;
+        FontManager* loaded = nullptr;
+        EXPECT_EQ(LoadObject(archive, loadedPrinter), ZtRNoError);
+        poolPrinter.reset(loadedPrinter);
+        const ZtReturn result = LoadObject(archive, loaded);
+        pool.reset(loaded);
+        return result;
+    }
+
+    ZtReturn loadPool(const Bytes& bytes)
+    {
+        return unarchive(bytes, [&](ZtArchive& archive) { return readPool(archive); });
     }
 
     TestHost host;
@@ -103,6 +106,21 @@ TEST_F(FontStorage, APoolIsReadAndMeasuredButNeverWritten)
                   return pool->serialize(archive) != ZtRProgrammingError;
               }),
               Bytes());
+}
+
+TEST_F(FontStorage, AFaceBelongsToOnlyOnePoolOfAnArchive)
+{
+    const std::string secondPool = "0380 0005 0200 01000000 0600";
+    FontManager* second = nullptr;
+    const ZtReturn result =
+        unarchive(fromHex(poolStart + faceStart + firstFont + secondFont + secondPool),
+                  [&](ZtArchive& archive) {
+                      EXPECT_EQ(readPool(archive), ZtRNoError);
+                      return LoadObject(archive, second);
+                  });
+    ASSERT_EQ(result, AEBadClass);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(pool->getFontCount(), 2);
 }
 
 TEST_F(FontStorage, AForgedPoolIsRefused)

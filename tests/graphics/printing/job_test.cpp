@@ -183,6 +183,25 @@ TEST_F(Job, DescribesAUserSizedSheetUprightEvenWithoutAModeOfItsOwn)
     EXPECT_EQ(std::tuple(lastMode.dmCopies, lastMode.dmCollate), std::tuple(0, 0));
 }
 
+TEST_F(Job, IsCollatedByADriverThatCan)
+{
+    const ReplacedImport reset(ResetDCW, [](HDC device, const DEVMODEW* mode) {
+        lastMode = *mode;
+        return device;
+    });
+    const DEVMODEW a4 = paperMode(DMPAPER_A4);
+    const OwnedPrinter device = open(installed, &a4);
+    const win::UniqueMalloc<DEVMODEW> collating(Printer::copyMode(device->getMode()));
+    collating->dmFields |= DM_COLLATE;
+    collating->dmCollate = DMCOLLATE_FALSE;
+    device->setMode(collating.get());
+    ASSERT_TRUE(device->createDC(dc));
+
+    ASSERT_TRUE(device->resetDC(dc, {DM_COLLATE, 0, DMCOLLATE_TRUE}));
+    EXPECT_EQ(lastMode.dmCollate, DMCOLLATE_TRUE);
+    EXPECT_EQ(device->getMode()->dmCollate, DMCOLLATE_FALSE);
+}
+
 TEST_F(Job, CannotBeResetWhenTheDriverGivesNoMode)
 {
     const ReplacedImport driver(documentProperties(),

@@ -92,6 +92,28 @@ TEST_F(Printers, AMissingOneIsReplacedByTheDefaultUnlessStrict)
     EXPECT_EQ(open(installed)->getMaxCopies(), 99u);
 }
 
+TEST_F(Printers, AFaxIsKnownByItsDriverAndDecidedOnce)
+{
+    const TestPrinter installed;
+    const OwnedPrinter ordinary = open(installed);
+    EXPECT_FALSE(ordinary->isFaxPrinter());
+
+    const ReplacedImport spooler(
+        win::procAddress<decltype(&GetPrinterDriverW)>(GetModuleHandleW(L"winspool.drv"),
+                                                       "GetPrinterDriverW"),
+        [](HANDLE, LPWSTR, DWORD, BYTE* buffer, DWORD, DWORD* needed) -> BOOL {
+            static wchar_t name[] = L"BLACK ICE printer driver";
+            *needed = sizeof(DRIVER_INFO_1W);
+            if (buffer)
+                reinterpret_cast<DRIVER_INFO_1W*>(buffer)->pName = name;
+            else
+                SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return buffer != nullptr;
+        });
+    EXPECT_TRUE(open(installed)->isFaxPrinter());
+    EXPECT_FALSE(ordinary->isFaxPrinter());
+}
+
 TEST_F(Printers, TheProfileSuppliesDriverAndPort)
 {
     const TestPrinter installed;

@@ -8,6 +8,7 @@
 #include <olectl.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace afx::detail;
@@ -34,17 +35,21 @@ win::ComPtr<IOleObject> instantiate(REFCLSID classId, BSTR licenseKey)
 
 std::vector<BYTE> restOf(CFile& file)
 {
-    std::vector<BYTE> bytes(file.GetLength() - file.GetPosition());
+    const ULONGLONG length = file.GetLength();
+    std::vector<BYTE> bytes(length - std::min(file.GetPosition(), length));
     bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
     return bytes;
 }
 
 void initialiseNew(IOleObject* control)
 {
-    if (const auto streamed = query<IPersistStreamInit>(control))
-        throwIfFailed(streamed->InitNew());
-    else if (const auto stored = query<IPersistStorage>(control))
+    if (const auto streamed = query<IPersistStreamInit>(control)) {
+        // A control that needs no initialising may say so with this status.
+        if (const HRESULT status = streamed->InitNew(); status != E_NOTIMPL)
+            throwIfFailed(status);
+    } else if (const auto stored = query<IPersistStorage>(control)) {
         throwIfFailed(stored->InitNew(createStorageOn(*createMemoryBytes().Get()).Get()));
+    }
 }
 
 void loadFromStorage(IOleObject* control, CFile& file)
@@ -122,10 +127,11 @@ public:
         const auto inPlace = query<IOleInPlaceObject>(control());
         HWND window = nullptr;
         throwIfFailed(inPlace ? inPlace->GetWindow(&window) : E_NOINTERFACE);
-        if (!::SetPropW(window, siteProperty, this) ||
-            !::SetWindowSubclass(window, watch, 0, reinterpret_cast<DWORD_PTR>(this)))
+        if (!::SetWindowSubclass(window, watch, 0, reinterpret_cast<DWORD_PTR>(this)))
             AfxThrowResourceException();
         AddRef();
+        if (!::SetPropW(window, siteProperty, this))
+            AfxThrowResourceException();
         return window;
     }
 
