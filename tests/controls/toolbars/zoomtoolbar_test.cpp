@@ -96,7 +96,7 @@ TEST_F(ZoomToolBar, PresetsAndFitModesAreChosenFromTheList)
     pressKey(VK_RETURN);
     EXPECT_EQ(view->percentage(), 150);
 
-    pick(*combo, L"Page Width");
+    pick(*combo, L"Fill Window");
     const int pageWidth = view->percentage();
     pick(*combo, L"Whole Page");
     idle();

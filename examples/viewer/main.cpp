@@ -1,0 +1,4 @@
+#include "app.h"
+
+// The entry point of ZtLib::ExecutableHost finds this object and runs it.
+ViewerApp application;
