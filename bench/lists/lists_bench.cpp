@@ -21,6 +21,8 @@ std::vector<std::wstring> makeStrings()
     return strings;
 }
 
+// Both sides fill with redrawing off. With it on, any list box repaints its scroll bar for each
+// string, which under Wine takes thousands of times as long as the work to be compared.
 void fillExtentKeepingList(benchmark::State& state)
 {
     const zttest::TestHost host;

@@ -50,7 +50,7 @@ protected:
     /// Takes the highlight off every item but the caret.
     void ClearSelection();
     /// Makes the range between two items the selection and `to` the caret. FALSE, with nothing
-    /// changed, when neither is in the visible order.
+    /// changed, when neither is in the visible order or the move of the caret is vetoed.
     BOOL SelectItems(HTREEITEM from, HTREEITEM to);
     /// Posts ZTM_TREE_SEL_CHANGED to the owner.
     void notifyOnwerSelChanged(HTREEITEM item);
@@ -73,9 +73,13 @@ private:
     HTREEITEM firstVisibleOf(HTREEITEM one, HTREEITEM other) const;
     HTREEITEM itemAt(CPoint point) const;
 
-    void onPlainClick(HTREEITEM item);
-    void onShiftClick(HTREEITEM item);
-    void onControlClick(HTREEITEM item);
+    void onPlainClick(HTREEITEM item, CPoint point);
+    // These four are false when the change of selection is vetoed.
+    bool moveCaretTo(HTREEITEM item);
+    bool passOnClick(HTREEITEM item, CPoint point);
+    bool onShiftClick(HTREEITEM item);
+    bool onControlClick(HTREEITEM item, CPoint point);
+
     void onLeftOrRight(UINT key, bool shift);
     void moveSelectionTo(HTREEITEM next);
     void extendSelectionTo(HTREEITEM next);

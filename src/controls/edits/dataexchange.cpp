@@ -7,6 +7,7 @@
 #include <ztlib/zttext.h>
 #include <ztres/edits.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -122,7 +123,11 @@ void DDV_MinMaxIntText(CDataExchange* exchange, const int& value, int minimum, i
 
 void DDV_MinMaxUIntText(CDataExchange* exchange, const UINT& value, UINT minimum, UINT maximum)
 {
-    require(exchange, isWithin(value, minimum, maximum), IDS_ENTER_INT_RANGE, minimum, maximum);
+    // The message for whole numbers would show a bound beyond the signed range as negative.
+    if (maximum > INT_MAX)
+        requireRealWithin<double>(exchange, value, minimum, maximum, 0);
+    else
+        require(exchange, isWithin(value, minimum, maximum), IDS_ENTER_INT_RANGE, minimum, maximum);
 }
 
 void DDV_MinMaxLongText(CDataExchange* exchange, const long& value, long minimum, long maximum)

@@ -129,8 +129,7 @@ ZtTwipEdit::ZtTwipEdit() : ZtFloatEdit(FALSE, TRUE) {}
 
 double ZtTwipEdit::twipsPerUnit() const
 {
-    constexpr double perCentimetre = 567;
-    return m_unitType == inches ? TwipsPerInch : perCentimetre;
+    return m_unitType == inches ? TwipsPerInch : TwipsPerCentimetre;
 }
 
 void ZtTwipEdit::setTwip(long twips, WORD decimals)

@@ -85,11 +85,14 @@ void ZtFontDialog::storeFont()
     }
     m_font->lfHeight = chosenSize();
 
-    ULONG weight = 0;
-    Int16s italic = FALSE;
-    m_styleCombo.getStyle(weight, italic);
-    m_font->lfWeight = static_cast<LONG>(weight);
-    m_font->lfItalic = italic != FALSE;
+    // A face that the printer lacks has no styles to choose from, so it keeps its own.
+    if (m_styleCombo.GetCurSel() != CB_ERR) {
+        ULONG weight = 0;
+        Int16s italic = FALSE;
+        m_styleCombo.getStyle(weight, italic);
+        m_font->lfWeight = static_cast<LONG>(weight);
+        m_font->lfItalic = italic != FALSE;
+    }
     m_font->lfUnderline = LOBYTE(m_underline);
     m_font->lfStrikeOut = LOBYTE(m_strikeOut);
 }

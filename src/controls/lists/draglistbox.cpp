@@ -109,6 +109,10 @@ void ZtDDListBox::OnLButtonDown(UINT keys, CPoint point)
 
 void ZtDDListBox::OnMouseMove(UINT, CPoint point)
 {
+    // Whoever took the mouse away, such as a message box, has had the button-up as well.
+    if (::GetCapture() != m_hWnd)
+        m_tracking = false;
+
     const CSize moved = point - m_clickPoint;
     if (m_tracking && std::max(std::abs(moved.cx), std::abs(moved.cy)) >= dragDistance) {
         stopTracking();

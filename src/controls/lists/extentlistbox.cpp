@@ -107,6 +107,7 @@ void ZtHSLBox::OnDestroy()
     m_ruler.reset();
     m_widest = 0;
     m_redraw = true;
+    m_extentPending = false;
     ZtListBox::OnDestroy();
 }
 

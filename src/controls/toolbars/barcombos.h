@@ -1,6 +1,7 @@
 // What the combo boxes of the format bar and the zoom bar have in common.
 #pragma once
 
+#include "controls/childwindows.h"
 #include "controls/lists/combokeys.h"
 
 namespace ZtLib300 {
@@ -15,9 +16,7 @@ Bar* barOf(const CWnd& combo)
 /// The size of a combo box without its list.
 inline CSize sizeOf(const CWnd& combo)
 {
-    CRect rect;
-    combo.GetWindowRect(&rect);
-    return rect.Size();
+    return windowRectOf(combo).Size();
 }
 
 /// The CBN_ code in a reflected message; 0 when the message is no such notification.

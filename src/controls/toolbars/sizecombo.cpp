@@ -3,6 +3,7 @@
 #include "controls/toolbars/barcombos.h"
 #include "controls/toolbars/fontenumeration.h"
 
+#include <ztlib/twips.h>
 #include <ztlib/ztresult.h>
 #include <ztlib/zttext.h>
 
@@ -14,9 +15,6 @@
 namespace ZtLib300 {
 
 namespace {
-
-constexpr int twipsPerPoint = 20;
-constexpr int twipsPerInch = 1440;
 
 /// The body size of Japanese documents, which is listed for Japanese users only.
 constexpr std::wstring_view japaneseSize = _N("10.5");
@@ -64,7 +62,7 @@ void ZtFontSizeToolbarCombo::addStandardSizes()
 void ZtFontSizeToolbarCombo::InsertSize(int pixelHeight)
 {
     ZT_ASSERT(pixelHeight > 0);
-    const int twips = MulDiv(pixelHeight, twipsPerInch, m_pixelsPerInch);
+    const int twips = MulDiv(pixelHeight, TwipsPerInch, m_pixelsPerInch);
     const CString text = pointText(twips);
     if (FindStringExact(-1, text) != CB_ERR)
         return;
@@ -80,7 +78,7 @@ void ZtFontSizeToolbarCombo::InsertSize(int pixelHeight)
 
 void ZtFontSizeToolbarCombo::TwipsToPointString(NCHAR* buffer, size_t bufferSize, int twips)
 {
-    const long long points = (twips + twipsPerPoint / 2LL) / twipsPerPoint;
+    const long long points = (twips + TwipsPerPoint / 2LL) / TwipsPerPoint;
     LStrCpy(buffer, bufferSize, twips >= 0 ? std::to_wstring(points).c_str() : _N(""));
 }
 
@@ -103,7 +101,7 @@ int ZtFontSizeToolbarCombo::GetTwipSize()
     const double points = StrToFloatLocalised(text, &isNumber, FALSE, 0);
     if (!isNumber)
         return invalidSize;
-    return static_cast<int>(std::clamp<double>(points * twipsPerPoint, 0, MaxInt32s));
+    return static_cast<int>(std::clamp<double>(points * TwipsPerPoint, 0, MaxInt32s));
 }
 
 void ZtFontSizeToolbarCombo::SetTwipSize(int twips)

@@ -1,6 +1,8 @@
 // ZtToolBar: creation, images and painting.
 #include <ztlib/zttoolbar.h>
 
+#include "controls/childwindows.h"
+
 #include <win/guards.h>
 #include <ztlib/ztresult.h>
 
@@ -154,9 +156,7 @@ void ZtToolBar::HideSeparators(CDC* dc)
 
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        CRect covered;
-        ::GetWindowRect(child, &covered);
-        ScreenToClient(&covered);
+        CRect covered = rectInParent(child);
         covered.NormalizeRect();
 
         for (int index = 0; index < m_nCount; ++index) {

@@ -1,6 +1,8 @@
 // ZtToolBar: rows, sizes and the places of child controls.
 #include <ztlib/zttoolbar.h>
 
+#include "controls/childwindows.h"
+
 #include <win/guards.h>
 #include <ztlib/ztresult.h>
 
@@ -262,9 +264,7 @@ std::vector<ZtToolBar::PlacedControl> ZtToolBar::placedControls() const
         const int id = static_cast<int>(GetItemID(index));
         const bool isPlaceholder = (GetButtonStyle(index) & TBBS_SEPARATOR) && id != ID_SEPARATOR;
         if (const HWND child = isPlaceholder ? ::GetDlgItem(m_hWnd, id) : nullptr) {
-            CRect rect;
-            ::GetWindowRect(child, &rect);
-            ScreenToClient(&rect);
+            const CRect rect = rectInParent(child);
             controls.push_back(
                 {child, index, rect.TopLeft() - leftCentreOf(reportedItemRect(index))});
         }

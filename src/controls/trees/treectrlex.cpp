@@ -117,8 +117,10 @@ BOOL CTreeCtrlEx::SelectItems(HTREEITEM from, HTREEITEM to)
         return FALSE;
     const HTREEITEM last = first == from ? to : from;
 
+    if (!moveCaretTo(to))
+        return FALSE;
+
     ClearSelection();
-    SelectItem(to);
     for (HTREEITEM item = first; item; item = GetNextVisibleItem(item)) {
         if (!IsItemHighlighted(item))
             highlight(item, true);
@@ -138,6 +140,21 @@ void CTreeCtrlEx::highlight(HTREEITEM item, bool on)
 {
     if (item)
         SetItemState(item, on ? TVIS_SELECTED : 0, TVIS_SELECTED);
+}
+
+bool CTreeCtrlEx::moveCaretTo(HTREEITEM item)
+{
+    SelectItem(item);
+    return GetSelectedItem() == item;
+}
+
+// The tree view leaves its caret alone for a drag and for a click on a state icon as well.
+bool CTreeCtrlEx::passOnClick(HTREEITEM item, CPoint point)
+{
+    UINT flags = 0;
+    HitTest(point, &flags);
+    Default();
+    return GetSelectedItem() == item || m_dragBegun || (flags & TVHT_ONITEMSTATEICON);
 }
 
 HTREEITEM CTreeCtrlEx::firstHighlightedFrom(HTREEITEM item, UINT direction) const
@@ -174,19 +191,16 @@ void CTreeCtrlEx::OnLButtonDown(UINT keys, CPoint point)
 
     m_dragBegun = false;
     if (!m_multiSelectEnabled || !(keys & (MK_SHIFT | MK_CONTROL))) {
-        onPlainClick(item);
+        onPlainClick(item, point);
         return;
     }
 
     m_labelEditVetoed = true;
-    if (keys & MK_SHIFT)
-        onShiftClick(item);
-    else
-        onControlClick(item);
-    notifyOnwerSelChanged(item);
+    if (keys & MK_SHIFT ? onShiftClick(item) : onControlClick(item, point))
+        notifyOnwerSelChanged(item);
 }
 
-void CTreeCtrlEx::onPlainClick(HTREEITEM item)
+void CTreeCtrlEx::onPlainClick(HTREEITEM item, CPoint point)
 {
     const HTREEITEM caret = GetSelectedItem();
     const bool wasHighlighted = IsItemHighlighted(item);
@@ -202,45 +216,52 @@ void CTreeCtrlEx::onPlainClick(HTREEITEM item)
     }
 
     UpdateWindow();
-    Default();
-
-    if (item != caret && wasHighlighted && !m_dragBegun)
+    if (!passOnClick(item, point))
+        highlight(item, wasHighlighted);
+    else if (item != caret && wasHighlighted && !m_dragBegun)
         ClearSelection();
     m_anchor = GetSelectedItem();
 }
 
-void CTreeCtrlEx::onShiftClick(HTREEITEM item)
+bool CTreeCtrlEx::onShiftClick(HTREEITEM item)
 {
     // A range from a hidden or deleted anchor would find no end and run to the last item.
     if (!m_anchor || !firstVisibleOf(m_anchor, m_anchor))
         m_anchor = GetSelectedItem() ? GetSelectedItem() : item;
 
-    SelectItems(m_anchor, item);
+    if (!SelectItems(m_anchor, item))
+        return false;
+
     UpdateWindow();
     Default();
+    return true;
 }
 
-void CTreeCtrlEx::onControlClick(HTREEITEM item)
+bool CTreeCtrlEx::onControlClick(HTREEITEM item, CPoint point)
 {
     const HTREEITEM caret = GetSelectedItem();
     const bool wasHighlighted = IsItemHighlighted(item);
     const bool caretWasHighlighted = IsItemHighlighted(caret);
     if (item == caret && wasHighlighted) {
         highlight(item, false);
-        return;
+        return true;
     }
 
     if (item == caret)
         SelectItem(nullptr);
     else
         highlight(item, true);
-    Default();
+    if (!passOnClick(item, point)) {
+        highlight(item, wasHighlighted);
+        return false;
+    }
 
     // Moving the caret took the highlight off the item that had it.
     if (caretWasHighlighted)
         highlight(caret, true);
     highlight(item, !wasHighlighted && IsItemHighlighted(item));
     m_anchor = item;
+    return true;
 }
 
 void CTreeCtrlEx::OnRButtonDown(UINT, CPoint point)
@@ -248,9 +269,8 @@ void CTreeCtrlEx::OnRButtonDown(UINT, CPoint point)
     if (m_bIsAdvancedMode) {
         m_labelEditVetoed = false;
         const HTREEITEM item = itemAt(point);
-        if (item && GetSelectedCount() < 2) {
+        if (item && GetSelectedCount() < 2 && moveCaretTo(item)) {
             ClearSelection();
-            SelectItem(item);
             highlight(item, true);
         }
     }
@@ -317,13 +337,9 @@ void CTreeCtrlEx::extendSelectionTo(HTREEITEM next)
     if (!m_anchor || m_anchor == caret) {
         m_anchor = caret ? caret : next;
         SelectItems(m_anchor, next);
-    } else if (IsItemHighlighted(next)) {
-        highlight(caret, false);
-        SelectItem(next);
-    } else {
+    } else if (const bool backwards = IsItemHighlighted(next); moveCaretTo(next)) {
         highlight(next, true);
-        SelectItem(next);
-        highlight(caret, true);
+        highlight(caret, !backwards);
     }
 }
 

@@ -110,6 +110,8 @@ TEST_F(NumberExchange, LimitsAreInclusiveAndCheckedOnlyOnSaving)
          L"Enter a whole number from 0 to 70000."},
         {[](auto* dx, UINT n) { DDV_MinMaxUIntText(dx, n, 1, 10); }, 10, -1,
          L"Enter a whole number from 1 to 10."},
+        {[](auto* dx, UINT n) { DDV_MinMaxUIntText(dx, n, 1, UINT_MAX); }, -1, 0,
+         L"Enter a number from 1 to 4294967295."},
         {[](auto* dx, long n) { DDV_MinMaxLongText(dx, n, 1, 10); }, 1, 0,
          L"Enter a whole number from 1 to 10."},
         {[](auto* dx, int n) { DDV_MinIntText(dx, n, 3); }, 3, 2,

@@ -126,6 +126,15 @@ TEST_F(FontDialog, AHalfPointSurvivesUntilAnotherSizeIsEntered)
     EXPECT_EQ(font.lfHeight, 220);
 }
 
+TEST_F(FontDialog, AFaceThatThePrinterLacksKeepsItsStyle)
+{
+    font = {.lfHeight = 200, .lfWeight = FW_BOLD, .lfItalic = TRUE, .lfFaceName = L"Absent"};
+    run(IDOK, [this] { click(control(IDC_FONT_UNDERLINE)); });
+    EXPECT_STREQ(font.lfFaceName, L"Absent");
+    EXPECT_EQ(std::tuple(font.lfHeight, font.lfWeight, font.lfItalic, font.lfUnderline),
+              std::tuple(200, FW_BOLD, 1, 1));
+}
+
 TEST_F(FontDialog, TheRecordFollowsTypingEvenWhenCancelled)
 {
     run(IDCANCEL, [this] {

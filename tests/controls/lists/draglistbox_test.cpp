@@ -123,6 +123,19 @@ TEST_F(DragListBox, AMultipleSelectionIsDraggedWhole)
     EXPECT_EQ(list.letters(), L"acbdefghij");
 }
 
+TEST_F(DragListBox, APressEndsWhenTheMouseIsTakenAway)
+{
+    create(LBS_EXTENDEDSEL);
+    parent.answers[WM_COMMAND] = [&](LPARAM) {
+        parent.SetCapture();
+        return 0;
+    };
+    click(list, pointOf('a'));
+    ReleaseCapture();
+    Input().moveTo(toScreen(list, pointOf('g'))).send();
+    EXPECT_EQ(list.drags, 0);
+}
+
 TEST_F(DragListBox, KeysMoveAndExtendAMultipleSelection)
 {
     const struct {

@@ -25,6 +25,8 @@ protected:
         EXPECT_TRUE(frame.Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                  CRect(20, 20, 660, 420)));
         activate(frame);
+        // A list that dropped down under the pointer would select the item there.
+        Input().moveTo(toScreen(frame, CPoint(600, 350))).send();
     }
 
     void create(ZtLib300::ZtToolBar& bar)

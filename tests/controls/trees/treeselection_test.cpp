@@ -69,6 +69,31 @@ TEST_F(TreeSelection, PressOnASelectedNodeKeepsTheSelectionOnlyForADrag)
     EXPECT_EQ(selection(), L"y");
 }
 
+TEST_F(TreeSelection, AVetoedChangeHighlightsNothing)
+{
+    clickOn('b');
+    parent.answers[ZTM_TREE_SEL_CHANGING] = [](LPARAM) { return TRUE; };
+    parent.received.clear();
+    const std::function<void()> attempts[] = {
+        [&] { clickOn('F'); },
+        [&] { clickOn('D', {VK_CONTROL}); },
+        [&] { clickOn('G', {VK_SHIFT}); },
+        [&] { clickOn('c', {}, Button::Right); },
+        [&] { pressKey(VK_DOWN, {VK_SHIFT}); },
+    };
+    for (const auto& attempt : attempts) {
+        attempt();
+        EXPECT_EQ(selection(), L"b") << &attempt - attempts;
+    }
+    EXPECT_EQ(told(ZTM_TREE_SEL_CHANGED), L"");
+
+    parent.answers[ZTM_TREE_SEL_CHANGING] = [&](LPARAM next) {
+        return reinterpret_cast<HTREEITEM>(next) == node['G'];
+    };
+    clickOn('G');
+    EXPECT_FALSE(tree.isSelected(node['G']));
+}
+
 TEST_F(TreeSelection, RightClickSelectsUnlessSeveralAreSelected)
 {
     clickOn('b');

@@ -3,6 +3,7 @@
 #include <win/guards.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -30,6 +31,20 @@ COLORREF substituteFor(COLORREF colour, bool mono)
     }
 }
 
+/// Whether `available` bytes hold all the pixels that the header announces.
+bool holdsPixels(const BITMAPINFOHEADER& header, size_t available)
+{
+    if (header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS)
+        return header.biSizeImage <= available;
+    if (header.biWidth <= 0 || header.biBitCount == 0)
+        return false;
+
+    constexpr size_t rowAlignmentBits = 32;
+    const size_t rowBits = static_cast<size_t>(header.biWidth) * header.biBitCount;
+    const size_t rowBytes = (rowBits + rowAlignmentBits - 1) / rowAlignmentBits * sizeof(DWORD);
+    return static_cast<size_t>(std::llabs(header.biHeight)) <= available / rowBytes;
+}
+
 } // namespace
 
 HBITMAP AfxLoadSysColorBitmap(HINSTANCE module, HRSRC resource, BOOL mono)
@@ -48,7 +63,8 @@ HBITMAP AfxLoadSysColorBitmap(HINSTANCE module, HRSRC resource, BOOL mono)
     const size_t masks =
         header.biCompression == BI_BITFIELDS && header.biSize == sizeof header ? 3 : 0;
     const size_t bitsOffset = header.biSize + (colours + masks) * sizeof(RGBQUAD);
-    if (header.biSize < sizeof header || bitsOffset > size)
+    if (header.biSize < sizeof header || bitsOffset > size ||
+        !holdsPixels(header, size - bitsOffset))
         return nullptr;
 
     std::vector<BYTE> info(data, data + bitsOffset);

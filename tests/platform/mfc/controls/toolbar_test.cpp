@@ -78,6 +78,13 @@ TEST_F(MfcToolBar, ShowsTheButtonsOfAResource)
     EXPECT_EQ(bar.GetCount(), 6);
 }
 
+TEST_F(MfcToolBar, ImagesWithoutTheirPixelsAreNotLoaded)
+{
+    const HRSRC images = FindResource(nullptr, MAKEINTRESOURCE(IDR_TRUNCATED_IMAGES), RT_RCDATA);
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(AfxLoadSysColorBitmap(nullptr, images), nullptr);
+}
+
 TEST_F(MfcToolBar, ButtonsFollowTheFramesHandlers)
 {
     bar.OnUpdateCmdUI(&frame, TRUE);
