@@ -28,6 +28,11 @@ exclusively() {
     } 9>"$ZT_CACHE/$name.lock"
 }
 
+# Runs a long command that ends when this shell does, even when the shell is killed outright.
+tethered() {
+    setpriv --pdeathsig TERM "$@"
+}
+
 source "$ZT_ROOT/scripts/lib/packages.sh"
 source "$ZT_ROOT/scripts/lib/wine.sh"
 source "$ZT_ROOT/scripts/lib/dependencies.sh"
@@ -51,7 +56,7 @@ build_against_package() {
         -DCMAKE_PREFIX_PATH="$package" -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$package/bin" \
         -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror -Wno-missing-field-initializers" \
         --no-warn-unused-cli >/dev/null
-    ninja -C "$folder" -j "$ZT_JOBS" -k 10
+    tethered ninja -C "$folder" -j "$ZT_JOBS" -k 10
 }
 
 # build PRESET [TARGET...]
@@ -65,5 +70,5 @@ build() {
         cmake -S "$ZT_ROOT" --preset "$preset" --fresh --log-level=WARNING >/dev/null
     fi
     say "Building ${*:-everything} ($preset)"
-    ninja -C "$folder" -j "$ZT_JOBS" -k "${ZT_KEEP_GOING:-10}" "$@"
+    tethered ninja -C "$folder" -j "$ZT_JOBS" -k "${ZT_KEEP_GOING:-10}" "$@"
 }

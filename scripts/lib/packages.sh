@@ -5,7 +5,9 @@ ZT_PACKAGES=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev cmake ninja-build ccache nasm
     dpkg-dev xz-utils googletest clang-format
     # Running
-    wine wine64 xvfb xauth fonts-dejavu-core fonts-liberation fonts-wine procps
+    wine wine64 xvfb xauth fonts-dejavu-core fonts-liberation fonts-wine procps tzdata
+    # Wine only recommends this, but has no ciphers without it
+    libgnutls30
     # Outside readers and writers that the tests check stored formats with
     ghostscript imagemagick libxml2-utils openssl python3 python3-olefile python3-pil
 )

@@ -45,13 +45,17 @@ start_wine_session() {
     } | sha256sum | cut -c1-12)
     export ZT_WINE_TEMPLATE=$ZT_CACHE/wine-$key
     mkdir -p "$ZT_CACHE/sessions"
-    export ZT_WINE_SESSION=$(mktemp -d "$ZT_CACHE/sessions/XXXXXX")
+    ZT_WINE_SESSION=$(mktemp -d "$ZT_CACHE/sessions/XXXXXX")
 
+    # TERM and HUP run this at once. A trap of their own would wait for the current command.
     trap end_wine_session EXIT
-    trap 'exit 130' INT TERM HUP
+    trap 'exit 130' INT
     # No trap runs when the shell is killed outright, so a watcher outside its process group
     # stands by.
-    detach /dev/null bash -c 'source "$0"; watch_session "$1"' "${BASH_SOURCE[0]}" $$ </dev/null
+    detach /dev/null bash -c 'source "$0"; ZT_WINE_SESSION=$1; watch_session "$2"' \
+        "${BASH_SOURCE[0]}" "$ZT_WINE_SESSION" $$ </dev/null
+    # From here on, this marks every process that has to end with the session.
+    export ZT_WINE_SESSION
 
     [[ -d $ZT_WINE_TEMPLATE ]] || exclusively wine make_template
 }
@@ -63,20 +67,32 @@ watch_session() {
     done
 }
 
+# signal_marked SIGNAL NAME=VALUE: signals the processes that were started with that in their
+# environment. Fails when there are none.
+signal_marked() {
+    local ids=$(grep -lzxF "$2" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
+    [[ -n $ids ]] || return 1
+    kill "-$1" $ids 2>/dev/null || true
+}
+
 end_wine_session() {
-    local lane
-    for lane in "$ZT_WINE_SESSION"/*/; do
-        [[ ! -d $lane ]] || stop_lane "$lane" &
+    export -n ZT_WINE_SESSION
+    local mark=ZT_WINE_SESSION=$ZT_WINE_SESSION attempt
+    # A CTest that is left running would start new lanes. TERM lets the displays remove their sockets.
+    for attempt in {1..5}; do
+        signal_marked TERM "$mark" || break
+        sleep 0.1
     done
-    wait
+    while signal_marked KILL "$mark"; do
+        sleep 0.1
+    done
     rm -rf "$ZT_WINE_SESSION"
 }
 
 stop_lane() {
     WINEPREFIX=$1/prefix "$WINESERVER" -k9 2>/dev/null || true
     # Programs outlive a server that was killed. Each has the lane's prefix in its environment.
-    grep -lzxF "WINEPREFIX=${1%/}/prefix" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 |
-        xargs -r kill -9 2>/dev/null || true
+    signal_marked KILL "WINEPREFIX=$1/prefix" || true
     [[ ! -f $1/display.pid ]] || kill "$(<"$1/display.pid")" 2>/dev/null || true
     rm -f "$1/display.pid" "$1/display" "$1/ready"
 }

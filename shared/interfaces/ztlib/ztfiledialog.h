@@ -255,8 +255,8 @@ private:
 class ZTLIB_API ZtSimpleFileDialog : public ZtFileDialogBase,
                                      public SimpleDialogLayoutManager<ZtSimpleFileDialog> {
 public:
-    static constexpr long PlacesBtnHt = 52;
-    static constexpr long ListMinHt = 123;
+    static const long PlacesBtnHt = 52;
+    static const long ListMinHt = 123;
 
     /// As for ZtFileDialog, but OFN_ENABLESIZING is ignored.
     explicit ZtSimpleFileDialog(int bOpenFileDialog, const wchar_t* defaultExtension = nullptr,

@@ -233,8 +233,11 @@ void ZtFileDialog::ResizeControls2()
     resizeWindow(m_hWnd, clientRectOf(dialog).Size());
     resizeWindow(m_placesBar, CSize(windowRectOf(m_placesBar).Width(), bottom - m_verticalMargin));
 
-    ::SetFocus(standardControl(dialog, IDCANCEL));
-    ::SetFocus(standardControl(dialog, IDOK));
+    // Taken from the name field, the focus would lose a typed name, and Enter accept the old one.
+    if (!::IsChild(dialog, ::GetFocus())) {
+        ::SetFocus(standardControl(dialog, IDCANCEL));
+        ::SetFocus(standardControl(dialog, IDOK));
+    }
 
     // Later systems show their controls only with the dialog. After that, waiting would never end.
     if (listBottom == bottom && isAfterVersion5() && !::IsWindowVisible(dialog))

@@ -14,6 +14,9 @@ constexpr SIZE Proportion{552, 335};
 
 } // namespace
 
+const long ZtSimpleFileDialog::PlacesBtnHt;
+const long ZtSimpleFileDialog::ListMinHt;
+
 ZtSimpleFileDialog::ZtSimpleFileDialog(int bOpenFileDialog, const wchar_t* defaultExtension,
                                        const wchar_t* fileName, DWORD flags, const wchar_t* filter,
                                        CWnd* parent, DWORD placesFlags, DWORD structSize)

@@ -4,6 +4,7 @@
 #include "support/files.h"
 #include "support/host.h"
 #include "support/input.h"
+#include "support/layout.h"
 #include "support/modal.h"
 #include "support/pump.h"
 #include "support/screenshot.h"
@@ -23,13 +24,6 @@ inline constexpr const wchar_t* ReportFilter = L"Reports|*.doc;;*.dot|Texts|*.tx
 inline constexpr int UpCommand = 40961;
 inline constexpr int ListCommand = 40963;
 inline constexpr int DetailsCommand = 40964;
-
-inline CRect rectOf(HWND window)
-{
-    CRect rect(0, 0, 0, 0);
-    GetWindowRect(window, &rect);
-    return rect;
-}
 
 inline std::wstring specialFolder(int id)
 {
@@ -95,12 +89,7 @@ public:
 
     void cancel() const { click(item(IDCANCEL)); }
 
-    void resizeBy(int dx, int dy) const
-    {
-        const CRect rect = rectOf(m_dialog);
-        const CPoint corner(rect.right - 2, rect.bottom - 2);
-        Input().moveTo(corner).down().moveTo(corner + CSize(dx, dy)).up().play();
-    }
+    void resizeBy(int dx, int dy) const { dragCorner(m_dialog, CSize(dx, dy)); }
 
     static std::vector<std::wstring> rows(HWND list, int column = 0)
     {

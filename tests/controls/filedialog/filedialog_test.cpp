@@ -110,6 +110,23 @@ TEST_P(FileDialogOfSize, PreviewsResizesAndReturnsThePickedFileAndTheFlag)
     EXPECT_TRUE(dialog.m_checkBoxChecked);
 }
 
+TEST_P(FileDialogOfSize, ANameIsTypedWithoutAClickAcrossAFolderChangeAndAResize)
+{
+    std::filesystem::create_directory(tempFolder() / L"Sub");
+    ZtFileDialog save(FALSE, L"doc", nullptr, OFN_HIDEREADONLY, ReportFilter, nullptr, placeAll,
+                      GetParam());
+    const INT_PTR result = run(save, [&](const DialogUser& user) {
+        typeText(L"Sub");
+        pressKey(VK_RETURN);
+        typeText(L"ty");
+        user.resizeBy(30, 30);
+        typeText(L"ped");
+        pressKey(VK_RETURN);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(save.GetPathName().GetString(), folder + L"\\Sub\\typed.doc");
+}
+
 TEST_F(FileDialog, SavesANewNameWithoutPlacesAndRunsASecondTime)
 {
     ZtFileDialog dialog(FALSE, L"doc", nullptr, OFN_HIDEREADONLY, ReportFilter, nullptr, 0);

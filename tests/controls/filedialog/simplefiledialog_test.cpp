@@ -20,6 +20,8 @@ TEST_F(SimpleFileDialog, HasAFixedSizeAndFourPlaces)
             EXPECT_FALSE(GetWindowLong(user.dialog(), GWL_STYLE) & WS_THICKFRAME);
             EXPECT_EQ(SendMessage(user.placesBar(), TB_BUTTONCOUNT, 0, 0), 4);
             EXPECT_EQ(rectOf(user.placesBar()).Width(), 87);
+            EXPECT_EQ(HIWORD(SendMessage(user.placesBar(), TB_GETBUTTONSIZE, 0, 0)),
+                      ZtSimpleFileDialog::PlacesBtnHt);
             const CRect area = rectOf(dialog);
             EXPECT_EQ(area.Height(), area.Width() * 335 / 552);
             EXPECT_TRUE(IsDlgButtonChecked(user.dialog(), IDC_FILE_CHECK_BOX));
@@ -42,6 +44,18 @@ TEST_F(SimpleFileDialog, HasAFixedSizeAndFourPlaces)
         EXPECT_EQ(dialog.GetPathName().GetString(), folder + L"\\sales.doc");
         EXPECT_TRUE(dialog.m_checkBoxChecked) << "It only gives the initial state.";
     }
+}
+
+TEST_F(SimpleFileDialog, KeepsItsCheckBoxClearOfTheReadOnlyBox)
+{
+    ZtSimpleFileDialog dialog(TRUE, nullptr, nullptr, 0, ReportFilter);
+    dialog.m_checkBoxShown = TRUE;
+    dialog.m_checkBoxText = L"Refresh the data";
+    run(dialog, [&](const DialogUser& user) {
+        EXPECT_TRUE(IsWindowVisible(user.item(chx1)));
+        user.expectTidy("simplefiledialog_read_only");
+        user.cancel();
+    });
 }
 
 class DialogWithoutTypes : public ZtSimpleFileDialog {
