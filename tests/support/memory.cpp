@@ -31,6 +31,11 @@ const auto realMalloc = win::procAddress<decltype(&malloc)>(runTime, "malloc");
 const auto realCalloc = win::procAddress<decltype(&calloc)>(runTime, "calloc");
 const auto realRealloc = win::procAddress<decltype(&realloc)>(runTime, "realloc");
 const auto realFree = win::procAddress<decltype(&free)>(runTime, "free");
+const auto realGlobalFree =
+    win::procAddress<decltype(&GlobalFree)>(GetModuleHandleW(L"kernel32.dll"), "GlobalFree");
+const auto runTimeHeap = win::procAddress<HANDLE (*)()>(runTime, "_get_heap_handle");
+
+bool damagedBlockWasFreed = false;
 
 bool isCounting()
 {
@@ -68,6 +73,13 @@ void* account(void* block, ptrdiff_t freedBytes = 0)
     return block;
 }
 
+/// Freeing a block wipes out the traces of an overrun, so a later walk would find nothing.
+void inspectBeforeRelease(HANDLE heap, const void* block)
+{
+    if (block && isCounting() && !HeapValidate(heap, 0, block))
+        damagedBlockWasFreed = true;
+}
+
 void* watchedMalloc(size_t size)
 {
     return admit(size) ? account(realMalloc(size)) : nullptr;
@@ -80,6 +92,7 @@ void* watchedCalloc(size_t count, size_t size)
 
 void* watchedRealloc(void* block, size_t size)
 {
+    inspectBeforeRelease(runTimeHeap(), block);
     const ptrdiff_t oldSize = countedSize(block);
     void* moved = admit(size) ? realRealloc(block, size) : nullptr;
     return moved ? account(moved, oldSize) : nullptr;
@@ -87,8 +100,16 @@ void* watchedRealloc(void* block, size_t size)
 
 void watchedFree(void* block)
 {
+    inspectBeforeRelease(runTimeHeap(), block);
     account(nullptr, countedSize(block));
     realFree(block);
+}
+
+HGLOBAL WINAPI watchedGlobalFree(HGLOBAL block)
+{
+    if (isCounting())
+        inspectBeforeRelease(GetProcessHeap(), win::LockedGlobal<>(block).get());
+    return realGlobalFree(block);
 }
 
 void watchImports(HMODULE module)
@@ -97,6 +118,7 @@ void watchImports(HMODULE module)
     redirectImport(module, realCalloc, watchedCalloc);
     redirectImport(module, realRealloc, watchedRealloc);
     redirectImport(module, realFree, watchedFree);
+    redirectImport(module, realGlobalFree, watchedGlobalFree);
 }
 
 void watchOurModules()
@@ -175,7 +197,8 @@ ptrdiff_t AllocationCounter::peakBytes() const
 
 bool heapIsValid()
 {
-    return HeapValidate(GetProcessHeap(), 0, nullptr) && _heapchk() == _HEAPOK;
+    return !damagedBlockWasFreed && HeapValidate(GetProcessHeap(), 0, nullptr) &&
+           _heapchk() == _HEAPOK;
 }
 
 int gdiObjectCount()

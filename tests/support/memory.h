@@ -36,7 +36,8 @@ public:
     ptrdiff_t peakBytes() const;
 };
 
-/// Walks the heaps of the process. Under WINEDEBUG=warn+heap it sees even a one-byte overrun.
+/// Walks the heaps of the process. Under WINEDEBUG=warn+heap it sees even a one-byte overrun,
+/// also of a block that was freed while an AllocationCounter existed.
 bool heapIsValid();
 
 /// The number of GDI objects that the process holds. Warm caches up before taking a first count.

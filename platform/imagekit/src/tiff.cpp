@@ -143,7 +143,11 @@ uint64_t mostPixels(const TiffFile& tiff, const Format& format, size_t fileSize)
     const auto compression = tiff.field<uint16_t>(TIFFTAG_COMPRESSION);
     const bool fax = compression == COMPRESSION_CCITTFAX3 || compression == COMPRESSION_CCITTFAX4;
     const uint64_t ratio = compression == COMPRESSION_NONE ? 1 : fax ? bestFaxRatio : bestRatio;
-    return fileSize * ratio * CHAR_BIT / format.pixelBits();
+    // Many pixels may share their chroma, so only the luma is sure to be stored for each.
+    const unsigned storedBits = format.photometric == PHOTOMETRIC_YCBCR
+                                    ? std::max<unsigned>(format.sampleBits, 1)
+                                    : format.pixelBits();
+    return fileSize * ratio * CHAR_BIT / storedBits;
 }
 
 void copyColourMap(const TiffFile& tiff, std::span<RGBQUAD> palette)

@@ -89,6 +89,36 @@ inline Bytes halvesWmf(WORD version)
     return patched(bytes, offsetof(METAHEADER, mtVersion), version);
 }
 
+/// A box of 1000 x 500 units, with 1000 to the inch.
+inline Bytes placeable(const Bytes& wmf)
+{
+    return joined({fromHex("D7CDC69A 0000 0000 0000 E803 F401 E803 00000000 0000"), wmf});
+}
+
+/// An inch by half an inch, drawn by `paint` in pixels.
+template <class Paint>
+Bytes emfOf(Paint paint)
+{
+    const RECT frame{0, 0, 2540, 1270};
+    const HDC dc = ::CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    paint(dc);
+    const win::UniqueEnhMetaFile metafile(::CloseEnhMetaFile(dc));
+    Bytes bytes(::GetEnhMetaFileBits(metafile.get(), 0, nullptr));
+    ::GetEnhMetaFileBits(metafile.get(), static_cast<UINT>(bytes.size()), bytes.data());
+    return bytes;
+}
+
+inline Bytes halvesEmf()
+{
+    return emfOf([](HDC dc) {
+        for (const auto& [left, colour] : {std::pair(0, Red), std::pair(48, Blue)}) {
+            const win::UniqueGdi<HBRUSH> brush(::CreateSolidBrush(colour));
+            const win::SelectedObject selected(dc, brush.get());
+            ::PatBlt(dc, left, 0, 48, 48, PATCOPY);
+        }
+    });
+}
+
 using Image = std::unique_ptr<ZtLib300::ZtImage>;
 
 inline Image imageOf(std::span<const BYTE> bytes, bool callerDecides = false, bool rotate = false)

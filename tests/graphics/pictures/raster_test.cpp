@@ -143,6 +143,21 @@ TEST(RasterImage, DecodesEveryKindOfRun)
               fromHex("12134500 00000000 00067600"));
 }
 
+TEST(RasterImage, ALargeTiffWithSharedChromaIsNotTakenForCutShort)
+{
+    // Uncompressed YCbCr at a byte and a half for each pixel, which Pillow cannot write.
+    runPillow(R"(
+import struct
+side, length = 2100, 2100 * 2100 * 3 // 2
+tags = {256: side, 257: side, 258: 8, 259: 1, 262: 6, 273: 8, 277: 3, 279: length}
+entries = b''.join(struct.pack('<HHII', tag, 4, 1, value) for tag, value in tags.items())
+open('shared.tif', 'wb').write(b'II*\0' + struct.pack('<I', 8 + length) + b'\x80' * length +
+                               struct.pack('<H', len(tags)) + entries + bytes(4)))");
+    ZtDIB dib;
+    EXPECT_OK(load(dib, tempFolder() / "shared.tif"));
+    EXPECT_EQ(dib.getPelSize(), CSize(2100, 2100));
+}
+
 TEST(RasterImage, MeasuresByTheResolutionOfItsFile)
 {
     runPillow(R"(
