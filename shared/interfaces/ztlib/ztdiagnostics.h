@@ -70,7 +70,11 @@ private:
 
     DiagnosticLog* m_log;
     std::optional<ZtHiResTimer> m_timer; ///< Not started while logging is off.
-    ZtString m_event;
+    /// Logging may be switched on in mid-event, so the name is always kept. One of the usual length
+    /// needs no allocation.
+    NCHAR m_shortEvent[64] = {};
+    ZtString m_longEvent;
+    bool m_isEventLong = false;
     bool m_started = false;
     bool m_isError = false;
 };

@@ -397,6 +397,7 @@ private:
     ZtString saveToTempFile(DWORD saveOption);
     bool moveToSavedFile(const ZtString& tempName);
     void finishReopening();
+    void removeInterimFiles();
 
     ZtDoc* m_parent = nullptr;
     ZtDocList m_childList;
@@ -427,6 +428,8 @@ private:
     SaveScope* m_saveScope = nullptr;
     /// A save has closed the document's file and could not open it again.
     bool m_awaitsReopening = false;
+    /// Temporary files that failed saves have left the document working from.
+    std::vector<ZtString> m_interimFiles;
 };
 
 /// StgOpenStorage, which waits about a second for a file that is locked. A plain read-only request

@@ -4,6 +4,8 @@
 #include <ztlib/ztregkey.h>
 #include <ztlib/ztresult.h>
 
+#include <cstring>
+#include <cwchar>
 #include <limits>
 
 namespace ZtLib300 {
@@ -157,10 +159,18 @@ void DiagnosticLogger::stop(const NCHAR* file, int line, const NCHAR* data)
 
 void DiagnosticLogger::beginEvent(const NCHAR* event, bool isError)
 {
-    if (m_log)
-        succeeds([&] { m_event = event; });
     m_isError = isError;
     m_started = false;
+    if (!m_log)
+        return;
+
+    const NCHAR* const name = event ? event : L"";
+    const size_t size = (std::wcslen(name) + 1) * sizeof(NCHAR);
+    m_isEventLong = size > sizeof m_shortEvent;
+    if (m_isEventLong)
+        succeeds([&] { m_longEvent = name; });
+    else
+        std::memcpy(m_shortEvent, name, size);
 }
 
 bool DiagnosticLogger::isWanted() const
@@ -171,8 +181,10 @@ bool DiagnosticLogger::isWanted() const
 void DiagnosticLogger::writeLogEntry(const NCHAR* file, int line, const NCHAR* data,
                                      const NCHAR* value)
 {
-    if (isWanted())
-        m_log->writeLogEntry(nullptr, file, line, m_event.GetString(), data, value);
+    if (!isWanted())
+        return;
+    const NCHAR* const event = m_isEventLong ? m_longEvent.GetString() : m_shortEvent;
+    m_log->writeLogEntry(nullptr, file, line, event, data, value);
 }
 
 } // namespace ZtLib300

@@ -20,6 +20,12 @@ struct Logger {
     void (*runtimeInfoToLogfile)(const char* sourceFile, int line, const NCHAR* text,
                                  int level) = nullptr;
     int (*getLoggingLevel)() = nullptr;
+
+    // The rest of the logger's interface, which the library has no call for.
+    FARPROC runtimeInfoToLogfileA = nullptr;
+    FARPROC runtimeInfoToLogfileBinary = nullptr;
+    FARPROC runtimeInfoToLogfileArglist = nullptr;
+    FARPROC setLoggingLevel = nullptr;
 };
 
 using InitializeLogger = void (*)(BYTE* assertionsOn, int level, const char* applicationName);
@@ -32,6 +38,17 @@ template <class Function>
 void resolve(Function& function, const char* name)
 {
     function = win::procAddress<Function>(logger.module, name);
+}
+
+void resolveEntryPoints()
+{
+    resolve(logger.assertToLogfile, "AssertToLogfile");
+    resolve(logger.runtimeInfoToLogfile, "RuntimeInfoToLogfile");
+    resolve(logger.runtimeInfoToLogfileA, "RuntimeInfoToLogfileA");
+    resolve(logger.runtimeInfoToLogfileBinary, "RuntimeInfoToLogfileBinary");
+    resolve(logger.runtimeInfoToLogfileArglist, "RuntimeInfoToLogfileArglist");
+    resolve(logger.getLoggingLevel, "GetLoggingLevel");
+    resolve(logger.setLoggingLevel, "SetLoggingLevel");
 }
 
 win::UniqueModule loadLoggerLibrary()
@@ -71,9 +88,7 @@ void EnableAssertAndRuntimeLoggingForZTLIB(int level, const char* applicationNam
     BYTE assertionsOn = FALSE;
     initialize(&assertionsOn, level, applicationName);
     logger.module = library.release();
-    resolve(logger.assertToLogfile, "AssertToLogfile");
-    resolve(logger.runtimeInfoToLogfile, "RuntimeInfoToLogfile");
-    resolve(logger.getLoggingLevel, "GetLoggingLevel");
+    resolveEntryPoints();
     ZtSetAssertionHook(assertionsOn ? ZtAssertToLogfile : nullptr);
 }
 

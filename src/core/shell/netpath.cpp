@@ -1,12 +1,13 @@
 #include <ztlib/ztnetpath.h>
 
+#include "core/shell/shares.h"
 #include "core/text/heaptext.h"
 #include "core/text/separators.h"
 
 #include <kelvane/kelvane.h>
-#include <ztlib/ztresult.h>
+#include <win/guards.h>
+#include <ztlib/ztsystem.h>
 
-#include <lm.h>
 #include <winnetwk.h>
 
 namespace ZtLib300 {
@@ -14,8 +15,6 @@ namespace ZtLib300 {
 namespace {
 
 constexpr int driveLength = 2;
-constexpr DWORD levelWithPaths = 2;
-constexpr DWORD shareBufferSize = 16'384;
 
 bool startsAtDriveRoot(std::wstring_view path)
 {
@@ -39,10 +38,10 @@ ZtString throughConnection(const ZtString& folder)
     return remoteName + folder.Mid(driveLength);
 }
 
-ZtString relativeToShare(const ZtString& folder, const SHARE_INFO_2& share)
+ZtString relativeToShare(const ZtString& folder, const Share& share)
 {
-    std::wstring_view root = textView(share.shi2_path);
-    const bool hidden = textView(share.shi2_netname).ends_with(L'$');
+    std::wstring_view root = textView(share.folder);
+    const bool hidden = textView(share.name).ends_with(L'$');
     if (root.empty() || hidden)
         return {};
     if (root.ends_with(L'\\'))
@@ -53,34 +52,12 @@ ZtString relativeToShare(const ZtString& folder, const SHARE_INFO_2& share)
         ZtCompareString(NORM_IGNORECASE, folder, length, root.data(), length, GetProductLocale()) !=
             CSTR_EQUAL)
         return {};
-    return share.shi2_netname + folder.Mid(length);
+    return share.name + folder.Mid(length);
 }
 
 ZtString relativeToFirstShare(const ZtString& folder)
 {
-    const win::UniqueModule library(::LoadLibraryW(L"netapi32.dll"));
-    const auto enumerate =
-        win::procAddress<decltype(&::NetShareEnum)>(library.get(), "NetShareEnum");
-    const auto freeBuffer =
-        win::procAddress<decltype(&::NetApiBufferFree)>(library.get(), "NetApiBufferFree");
-    ZT_ASSERT(enumerate && freeBuffer);
-    if (!enumerate || !freeBuffer)
-        return {};
-
-    BYTE* buffer = nullptr;
-    const win::ScopeExit release([&] {
-        if (buffer)
-            freeBuffer(buffer);
-    });
-    DWORD count = 0;
-    DWORD total = 0;
-    if (enumerate(nullptr, levelWithPaths, &buffer, shareBufferSize, &count, &total, nullptr) !=
-        NERR_Success)
-        return {};
-
-    ZT_ASSERT(buffer || count == 0);
-    const auto* shares = reinterpret_cast<const SHARE_INFO_2*>(buffer);
-    for (const SHARE_INFO_2& share : std::span(shares, shares ? count : 0)) {
+    for (const Share& share : IsWindowsNT() ? sharesOnWindowsNT() : sharesOnWindows95()) {
         if (ZtString relative = relativeToShare(folder, share); !relative.IsEmpty())
             return relative;
     }

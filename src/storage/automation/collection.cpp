@@ -34,7 +34,9 @@ HRESULT ZtCollection::XEnumVARIANT::Next(ULONG count, VARIANT* items, ULONG* fet
     for (VARIANT& item : std::span(items, count))
         ::VariantInit(&item);
 
-    const ULONG available = pThis->itemsAhead(count);
+    ULONG available = 0;
+    if (!succeeds([&] { available = pThis->itemsAhead(count); }))
+        return E_UNEXPECTED;
     for (VARIANT& item : std::span(items, available)) {
         IDispatch* object = nullptr;
         if (!succeeds([&] { object = pThis->getItem(++pThis->m_position); }) || !object)
@@ -50,7 +52,9 @@ HRESULT ZtCollection::XEnumVARIANT::Next(ULONG count, VARIANT* items, ULONG* fet
 HRESULT ZtCollection::XEnumVARIANT::Skip(ULONG count)
 {
     METHOD_PROLOGUE(ZtCollection, EnumVARIANT)
-    const ULONG skipped = pThis->itemsAhead(count);
+    ULONG skipped = 0;
+    if (!succeeds([&] { skipped = pThis->itemsAhead(count); }))
+        return E_UNEXPECTED;
     pThis->m_position += static_cast<int>(skipped);
     return skipped == count ? S_OK : S_FALSE;
 }

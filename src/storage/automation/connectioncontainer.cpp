@@ -18,8 +18,9 @@ constexpr UINT GrowthStep = 2;
 /// found without a query, whose release would be the final one for an owner that nobody holds yet.
 IUnknown* ZtOleConnPtContainer::controllingUnknown() const
 {
-    ZT_ASSERT(m_pOwner);
     IUnknown* const unknown = m_pOwner ? m_pOwner->GetInterface(&IID_IUnknown) : nullptr;
+    const HRESULT hr = unknown ? NOERROR : E_NOINTERFACE;
+    ZT_ASSERT(hr == NOERROR);
     return unknown == this ? nullptr : unknown;
 }
 
@@ -84,8 +85,9 @@ HRESULT ZtOleConnPtContainer::EnumConnectionPoints(IEnumConnectionPoints** enume
 
 HRESULT ZtOleConnPtContainer::FindConnectionPoint(REFIID iid, IConnectionPoint** ppCP)
 {
+    const CCmdTarget* const pThis = m_pOwner;
     ZT_ASSERT(ppCP != NULL);
-    ZT_ASSERT(m_pOwner);
+    ZT_ASSERT(pThis != NULL);
     if (!ppCP)
         return E_POINTER;
     *ppCP = findPoint([&](REFIID listed, IConnectionPoint&) { return listed == iid; });

@@ -2,6 +2,7 @@
 
 #include "storage/automation/interfacepart.h"
 
+#include <ztlib/ztdiagnostics.h>
 #include <ztlib/ztmodule.h>
 #include <ztlib/ztresult.h>
 
@@ -42,7 +43,8 @@ ZtDualObject* ZtDualObject::FromInterface(IUnknown* unknown)
     if (!unknown || FAILED(unknown->QueryInterface(IID_IZtDualObject, &dual)))
         return nullptr;
     ZtDualObject* const result = dual->getDualObject();
-    ZT_ASSERT(result->IsKindOf(RUNTIME_CLASS(ZtDualObject)));
+    ZtAssertKindOf(RUNTIME_CLASS(ZtDualObject), result, __FILE__, __LINE__,
+                   "((result)->IsKindOf(RUNTIME_CLASS)(ZtDualObject)))");
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include <ztlib/ztproxy.h>
 
 #include <ztlib/ztarchive.h>
+#include <ztlib/ztdiagnostics.h>
 #include <ztlib/ztdoc.h>
 #include <ztlib/ztresult.h>
 
@@ -86,7 +87,8 @@ ZtReturn ZtNamedObjectWithProxy::loadIdentity(ZtArchive& side, CDocument* doc)
     delist();
     internalSetName(name);
     if (!name.IsEmpty()) {
-        ZT_ASSERT(!doc || doc->IsKindOf(RUNTIME_CLASS(ZtDoc)));
+        ZtAssertKindOf(RUNTIME_CLASS(ZtDoc), doc, __FILE__, __LINE__,
+                       "((doc)->IsKindOf(RUNTIME_CLASS)(ZtDoc)))");
         enlist(DYNAMIC_DOWNCAST(ZtDoc, doc));
     }
     return ZtRNoError;
@@ -118,8 +120,11 @@ ZtObjectWithProxy* ZtProxy::RealObjectFromInterface(IUnknown* unknown)
 {
     // A script can pass any object at all.
     ZtDualObject* const object = FromInterface(unknown);
+    if (!object)
+        return nullptr;
+    ZtAssertKindOf(RUNTIME_CLASS(ZtProxy), object, __FILE__, __LINE__,
+                   "((proxy)->IsKindOf(RUNTIME_CLASS)(ZtProxy)))");
     const auto* const proxy = DYNAMIC_DOWNCAST(ZtProxy, object);
-    ZT_ASSERT(proxy == object);
     return proxy ? proxy->m_realObject : nullptr;
 }
 

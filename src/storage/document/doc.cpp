@@ -78,6 +78,12 @@ ZtDoc::~ZtDoc()
     if (m_parent)
         m_parent->delistChild(this);
 
+    if (!m_interimFiles.empty()) {
+        // The items' storages keep the file open too.
+        COleDocument::DeleteContents();
+        replaceStorage(nullptr);
+        removeInterimFiles();
+    }
     if (!m_tempFileName.IsEmpty()) {
         replaceStorage(nullptr);
         ZtFile::Remove(m_tempFileName);

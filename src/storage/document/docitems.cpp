@@ -2,10 +2,13 @@
 // graphics layer.
 #include <ztlib/ztdoc.h>
 
+#include "core/text/codepage.h"
+
 #include <ztlib/ztmodule.h>
 #include <ztlib/ztoleitem.h>
 #include <ztlib/ztolelinks.h>
 #include <ztlib/ztresult.h>
+#include <ztlib/ztsystem.h>
 
 #include <algorithm>
 
@@ -57,6 +60,16 @@ bool updateLinksWithoutUser(ZtDoc* document)
     return true;
 }
 
+/// Tells the user that the links could not be updated, and gives the button that was pressed.
+int promptAfterFailedUpdate()
+{
+    const HWND owner = AfxGetMainWnd()->GetSafeHwnd();
+    if (!IsWindows95())
+        return ::OleUIPromptUserW(IDD_CANNOTUPDATELINK, owner, AfxGetAppName());
+    const std::string appName = toCodePage(AfxGetAppName(), CP_THREAD_ACP);
+    return ::OleUIPromptUserA(IDD_CANNOTUPDATELINK, owner, appName.c_str());
+}
+
 bool updateLinksWithDialogs(ZtDoc* document)
 {
     if (std::ranges::none_of(filledItems(*document), isAutomaticLink))
@@ -64,10 +77,8 @@ bool updateLinksWithDialogs(ZtDoc* document)
     const INT_PTR result = ZtOleUpdateDialog(document, WithDialogs).DoModal();
     if (result == IDOK || result == IDCANCEL)
         return true;
-
-    const int choice =
-        ::OleUIPromptUserW(IDD_CANNOTUPDATELINK, AfxGetMainWnd()->GetSafeHwnd(), AfxGetAppName());
-    return choice == IDC_PU_LINKS && COleLinksDialog(document, nullptr).DoModal() == IDOK;
+    return promptAfterFailedUpdate() == IDC_PU_LINKS &&
+           COleLinksDialog(document, nullptr).DoModal() == IDOK;
 }
 
 } // namespace

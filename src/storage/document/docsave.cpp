@@ -77,8 +77,10 @@ ZtReturn ZtDoc::saveHelper(const wchar_t* path, DWORD saveOption, Int16s flag)
         saveToStorage(saveOption, flag);
         scope.finish();
     }
-    if (adoptsFile)
+    if (adoptsFile) {
         m_accessMode = ZtAccessReadWrite;
+        removeInterimFiles();
+    }
     return ZtRNoError;
 }
 
@@ -140,10 +142,12 @@ bool ZtDoc::moveToSavedFile(const ZtString& tempName)
         m_awaitsReopening = true;
         finishReopening();
     });
+    m_interimFiles.push_back(tempName);
     handsOffStorage();
 
     const ZtString oldName = m_strPathName;
     const bool replaced = replaceFile(tempName, oldName);
+    m_interimFiles.pop_back();
     if (!replaced) {
         // SetPathName hides its failure, and the old file must not be taken for the saved one.
         m_strPathName = tempName;
@@ -151,6 +155,7 @@ bool ZtDoc::moveToSavedFile(const ZtString& tempName)
     }
     handsOnStorage();
     recover.dismiss();
+    removeInterimFiles();
 
     // The box dispatches messages, so it comes only now that the views have a storage to draw from.
     if (!replaced) {
@@ -166,6 +171,12 @@ void ZtDoc::finishReopening()
 {
     if (m_awaitsReopening)
         m_awaitsReopening = !succeeds([&] { handsOnStorage(); });
+}
+
+/// One that somebody still holds open stays on the list.
+void ZtDoc::removeInterimFiles()
+{
+    std::erase_if(m_interimFiles, [](const ZtString& name) { return ::DeleteFileW(name); });
 }
 
 ZtReturn ZtDoc::saveInSubstorage(IStorage* parentStorage, Int16s sameAsLoad, Int16s remember,

@@ -192,12 +192,14 @@ TEST_F(Application, HostOpensDocumentsByCommandLineAndThroughTheShell)
     const auto quoted = [&](const char* name) { return L'"' + (folder / name).native() + L'"'; };
     ASSERT_EQ(runProgram(quoted("host.exe") + L' ' + quoted("first memo.ztm")).exitCode, 0);
     ASSERT_EQ(recorded.next(), "first memo with GDI+");
+    EXPECT_EQ(recorded.next(), "OLE stopped");
 
     const std::filesystem::path second = folder / "second memo.ztm";
     EXPECT_GT(reinterpret_cast<INT_PTR>(
                   ShellExecuteW(nullptr, L"open", second.c_str(), nullptr, nullptr, SW_SHOW)),
               32);
     EXPECT_EQ(recorded.next(), "second memo with GDI+");
+    EXPECT_EQ(recorded.next(), "OLE stopped");
 }
 
 TEST_F(Application, SuspendKeepsEachDocumentsAnswer)

@@ -74,6 +74,21 @@ TEST_F(Diagnostics, HostCanMoveTheLogAndSwitchItOn)
                 ElementsAre(heading, R"(F:1,E,Name,"a, b")"));
 }
 
+TEST_F(Diagnostics, EventKeepsANameOfAnyLengthFromBeforeTheSwitch)
+{
+    InitDiagnosticLogging(L"App");
+    const int lengths[] = {0, 63, 64};
+    DiagnosticLogger events[std::size(lengths)];
+    for (size_t index = 0; index < std::size(lengths); ++index)
+        events[index].InitDiagnosticLogger(L"F", 1, CString(L'e', lengths[index]), FALSE);
+
+    configure(L"Destinations", ZtLog::fileDestination);
+    for (size_t index = 0; index < std::size(lengths); ++index) {
+        events[index].stop(L"F", 2, L"");
+        EXPECT_EQ(lines().back(), "F:2," + std::string(lengths[index], 'e') + R"(,STOP,"")");
+    }
+}
+
 TEST_F(Diagnostics, ErrorsOfSeveralThreadsArriveAsWholeLines)
 {
     constexpr int threadCount = 4;

@@ -1,6 +1,7 @@
 #include <ztlib/zteventlogger.h>
 
 #include "support/files.h"
+#include "support/imports.h"
 
 #include <gmock/gmock.h>
 #include <win/guards.h>
@@ -85,6 +86,16 @@ TEST(EventLogger, AnOpenThatFailsLeavesTheLogWhole)
         EXPECT_FALSE(CEventLogger(path.c_str()).openSource(nullptr, nullptr));
     }
     EXPECT_EQ(readText(path), "history");
+}
+
+TEST(EventLogger, Windows95HasAFileInPlaceOfTheSystemLog)
+{
+    const ReplacedImport version = pretendWindows95();
+    _wputenv_s(L"TEMP", tempFolder().c_str());
+    CEventLogger logger;
+    ASSERT_TRUE(logger.openSource(nullptr, L"Source") && logger.writeStrToLog(L"text"));
+    logger.closeSource();
+    EXPECT_THAT(entriesOf(tempFolder() / "event.log"), ElementsAre("4, 0, text"));
 }
 
 TEST(EventLogger, UsesTheSystemLogWithoutAFileName)

@@ -9,14 +9,22 @@
 using namespace ZtLib300;
 using namespace zttest;
 
+namespace {
+
+CString thisComputer()
+{
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = std::size(name);
+    EXPECT_TRUE(GetComputerNameW(name, &size));
+    return CString(L"\\\\") + name;
+}
+
 TEST(NetworkPaths, GoThroughConnectionsAndTheFirstVisibleShare)
 {
     const ReplacedImport standIns = useStandInLibraries();
     const win::UniqueModule network(LoadLibraryW(L"network.dll"));
-    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
-    DWORD size = std::size(name);
-    ASSERT_TRUE(network && GetComputerNameW(name, &size));
-    const CString pc = CString(L"\\\\") + name;
+    ASSERT_TRUE(network);
+    const CString pc = thisComputer();
 
     const std::pair<CString, CString> mapped[] = {
         {LR"(X:\dir\a.doc)", LR"(\\srv\share\dir\a.doc)"},
@@ -40,3 +48,17 @@ TEST(NetworkPaths, GoThroughConnectionsAndTheFirstVisibleShare)
     }
     EXPECT_EQ(win::procAddress<int (*)()>(network.get(), "OpenBuffers")(), 0);
 }
+
+TEST(NetworkPaths, Windows95ListsItsSharesThroughItsOwnLibrary)
+{
+    const ReplacedImport version = pretendWindows95();
+    const ReplacedImport standIns = useStandInLibraries();
+    ZtString unc;
+    GetUNCPathName(unc, LR"(C:\Data\Reports\a.doc)");
+    EXPECT_STREQ(unc, thisComputer() + LR"(\OLDDATA\Reports\a.doc)");
+    GetUNCPathName(unc, LR"(C:\Database\a.doc)");
+    EXPECT_STREQ(unc, LR"(C:\Database\a.doc)");
+    EXPECT_FALSE(GetModuleHandleW(L"network95.dll"));
+}
+
+} // namespace

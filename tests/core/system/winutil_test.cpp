@@ -16,6 +16,7 @@ namespace {
 constexpr UINT plainFontDialog = 101;
 constexpr UINT fontlessDialog = 102;
 constexpr UINT courierDialog = 103;
+constexpr UINT greysBitmap = 104;
 
 TEST(WindowFunctions, FindTheMdiClient)
 {
@@ -62,6 +63,21 @@ TEST(WindowFunctions, FocusMovesOnFromADisabledControl)
 
     dialog.EnableWindow(FALSE);
     EXPECT_EQ(focusAfter(FALSE), 0) << "Nothing takes it, and the walk ends.";
+}
+
+TEST(WindowFunctions, BitmapTakesTheButtonColoursForItsGreys)
+{
+    const int indexes[] = {COLOR_BTNTEXT, COLOR_BTNSHADOW, COLOR_BTNFACE, COLOR_BTNHIGHLIGHT};
+    CBitmap bitmap;
+    EXPECT_FALSE(LoadSysColorBitmap(L"missing", &bitmap));
+    ASSERT_TRUE(LoadSysColorBitmap(MAKEINTRESOURCE(greysBitmap), &bitmap));
+
+    const win::UniqueDC memory(CreateCompatibleDC(nullptr));
+    const win::SelectedObject selected(memory.get(), bitmap.m_hObject);
+    int x = 0;
+    for (const int index : indexes)
+        EXPECT_EQ(GetPixel(memory.get(), x++, 0), GetSysColor(index)) << index;
+    EXPECT_EQ(GetPixel(memory.get(), x, 0), RGB(255, 0, 0));
 }
 
 TEST(Formats, ClipboardTextIsCachedWithItsTerminator)

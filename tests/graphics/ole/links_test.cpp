@@ -1,5 +1,7 @@
 #include "dialogtest.h"
 
+#include "support/imports.h"
+
 #include <ztlib/ztolelinks.h>
 
 namespace {
@@ -79,6 +81,21 @@ TEST_F(Links, AnUpdateDialogThatFailsOffersTheLinksDialog)
         };
         EXPECT_EQ(holder.updateOleLinks(), each.result);
     }
+}
+
+TEST_F(Links, Windows95IsPromptedInAnsi)
+{
+    const ReplacedImport version = pretendWindows95();
+    host.SetSilent(FALSE);
+    addLink(document);
+    dialogs->canUpdate = false;
+    dialogs->editLinks = [](OLEUIEDITLINKSW&) { return OLEUI_OK; };
+    dialogs->promptUserInAnsi = [](int dialogTemplate, const char* appName) {
+        EXPECT_EQ(dialogTemplate, IDD_CANNOTUPDATELINK);
+        EXPECT_STREQ(ZtString(appName), AfxGetAppName());
+        return IDC_PU_LINKS;
+    };
+    EXPECT_TRUE(document.updateOleLinks());
 }
 
 TEST_F(Links, AreFoundByTheirPlaceAmongAllItems)

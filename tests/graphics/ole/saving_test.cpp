@@ -129,6 +129,38 @@ TEST_F(ItemSaving, AnObjectThatKeepsItsStorageFailsTheSaveButNotTheNext)
     }
 }
 
+TEST_F(ItemSaving, TheTemporaryFileOfAFailedHandsOffGoesWhenTheDocumentLeavesIt)
+{
+    const auto fileCount = [] {
+        return std::ranges::distance(std::filesystem::recursive_directory_iterator(tempFolder()));
+    };
+    const auto failToSave = [](Container& holder, const std::filesystem::path& path) {
+        const win::ScopedValue stubborn(objectOf(holder.item(0)).handsOffStatus, E_FAIL);
+        EXPECT_FALSE(holder.DoSave(path.c_str()));
+    };
+    document.addObject(1);
+    ASSERT_TRUE(document.DoSave(first.c_str()));
+    const auto before = fileCount();
+
+    failToSave(document, first);
+    failToSave(document, first);
+    EXPECT_GT(fileCount(), before);
+    EXPECT_TRUE(document.DoSave(first.c_str()));
+    EXPECT_EQ(fileCount(), before);
+
+    failToSave(document, first);
+    EXPECT_TRUE(document.DoSave(second.c_str()));
+    EXPECT_EQ(fileCount(), before + 1);
+    {
+        Container closed;
+        ASSERT_TRUE(closed.OnNewDocument());
+        closed.addObject(2);
+        ASSERT_TRUE(closed.DoSave(first.c_str()));
+        failToSave(closed, first);
+    }
+    EXPECT_EQ(fileCount(), before + 1);
+}
+
 TEST_F(ItemSaving, ACopyLeavesTheItemsWhereTheyAreAndASaveInPlaceWritesOnlyChanges)
 {
     populate();

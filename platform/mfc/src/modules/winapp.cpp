@@ -1,6 +1,9 @@
 #include "modules/heapstring.h"
 
 #include <afxwin.h>
+#include <mfc/oleapp.h>
+
+#include <win/guards.h>
 
 using afx::detail::replaceHeapString;
 
@@ -164,6 +167,8 @@ int AfxWinMain(HINSTANCE instance, HINSTANCE previous, LPTSTR commandLine, int s
     CWinApp* app = AfxGetApp();
     if (!app || !AfxWinInit(instance, previous, commandLine, show))
         return -1;
+
+    const win::ScopeExit stopOle(AfxOleTerm);
     if (app->InitInstance())
         return app->Run();
 

@@ -2,6 +2,7 @@
 #include "windows/dispatch.h"
 
 #include <afxwin.h>
+#include <mfc/oleapp.h>
 
 #include <process.h>
 
@@ -115,6 +116,7 @@ UINT CWinThread::runToEnd()
     ThreadData& data = threadData();
     data.moduleState = m_pModuleState;
     const win::ScopedValue current(data.thread, this);
+    const win::ScopeExit stopOle(AfxOleTerm);
     if (m_procedure)
         return m_procedure(m_parameter);
     return InitInstance() ? Run() : ExitInstance();

@@ -173,8 +173,10 @@ BOOL COleClientItem::CreateStaticFromData(COleDataObject* pDataObject, OLERENDER
 BOOL COleClientItem::CanPaste()
 {
     COleDataObject clipboard;
-    return clipboard.AttachClipboard() &&
-           ::OleQueryCreateFromData(clipboard.m_lpDataObject) != S_FALSE;
+    if (!clipboard.AttachClipboard())
+        return FALSE;
+    const HRESULT answer = ::OleQueryCreateFromData(clipboard.m_lpDataObject);
+    return answer == S_OK || answer == OLE_S_STATIC;
 }
 
 BOOL COleClientItem::CanPasteLink()

@@ -225,8 +225,11 @@ HRESULT COleDataSource::XDataObject::EnumFormatEtc(DWORD direction, IEnumFORMATE
     });
 }
 
-HRESULT COleDataSource::XDataObject::GetCanonicalFormatEtc(FORMATETC*, FORMATETC*)
+HRESULT COleDataSource::XDataObject::GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical)
 {
+    // The caller frees the device description, whatever the answer.
+    if (canonical)
+        canonical->ptd = nullptr;
     return DATA_S_SAMEFORMATETC;
 }
 
