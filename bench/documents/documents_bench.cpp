@@ -10,6 +10,7 @@
 using namespace ZtLib300;
 using namespace zttest;
 using win::ComPtr;
+using ztbench::check;
 
 namespace {
 
@@ -27,12 +28,6 @@ std::filesystem::path reportPath()
 std::wstring childName(int index)
 {
     return L"Subdocument " + std::to_wstring(index + 1);
-}
-
-void check(benchmark::State& state, bool succeeded)
-{
-    if (!succeeded)
-        state.SkipWithError("a step failed");
 }
 
 bool createReport(TestDocument& document)

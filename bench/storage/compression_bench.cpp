@@ -16,6 +16,7 @@
 #include <random>
 
 using namespace ZtLib300;
+using ztbench::check;
 using namespace zttest;
 
 namespace {
@@ -94,12 +95,6 @@ private:
     Int32u m_size;
     std::optional<ZtRecordArchive> m_archive;
 };
-
-void check(benchmark::State& state, bool succeeded)
-{
-    if (!succeeded)
-        state.SkipWithError("The operation failed");
-}
 
 void compressWithArchive(benchmark::State& state)
 {

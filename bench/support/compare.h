@@ -18,6 +18,13 @@ bool compare(std::string name, double limit, Side ours, Side baseline);
 bool compareBytes(std::string name, double limit, std::function<double()> ours,
                   std::function<double()> baseline);
 
+/// Fails the comparison unless a step of the measured work has succeeded.
+inline void check(benchmark::State& state, bool succeeded)
+{
+    if (!succeeded)
+        state.SkipWithError("A step failed");
+}
+
 } // namespace ztbench
 
 #define ZT_JOIN_TOKENS(a, b) a##b

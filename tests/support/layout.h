@@ -4,27 +4,13 @@
 #include "support/files.h"
 #include "support/input.h"
 #include "support/modal.h"
+#include "support/rects.h"
 
 #include <afxwin.h>
 #include <gtest/gtest.h>
 #include <win/guards.h>
 
-#include <ostream>
-
-inline void PrintTo(const CRect& rect, std::ostream* out)
-{
-    *out << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom;
-}
-
 namespace zttest {
-
-/// In screen coordinates.
-inline CRect rectOf(HWND window)
-{
-    CRect rect;
-    GetWindowRect(window, &rect);
-    return rect;
-}
 
 inline CRect rectOf(HWND dialog, int id)
 {

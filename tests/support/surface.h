@@ -1,11 +1,10 @@
 #pragma once
 
+#include "support/rects.h"
 #include "support/screenshot.h"
 
 #include <afxwin.h>
 #include <win/guards.h>
-
-#include <ostream>
 
 namespace zttest {
 
@@ -46,9 +45,3 @@ private:
 };
 
 } // namespace zttest
-
-inline void PrintTo(const CRect& rect, std::ostream* out)
-{
-    *out << '(' << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
-         << ')';
-}

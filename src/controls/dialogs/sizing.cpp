@@ -1,6 +1,7 @@
 #include "controls/dialogs/sizing.h"
 
 #include "controls/childwindows.h"
+#include "controls/resources.h"
 
 #include <ztlib/ztresizeinfo.h>
 #include <ztres/dialogs.h>
@@ -9,8 +10,7 @@ namespace ZtLib300 {
 
 void setApplicationIcon(CWnd& window)
 {
-    const LPCTSTR name = MAKEINTRESOURCE(IDI_HOST_APPLICATION);
-    window.SetIcon(::LoadIcon(AfxFindResourceHandle(name, RT_GROUP_ICON), name), TRUE);
+    window.SetIcon(resourceIcon(IDI_HOST_APPLICATION), TRUE);
 }
 
 void limitSizing(MINMAXINFO& limits, CSize minimum, bool horizontal, bool vertical)

@@ -9,8 +9,6 @@
 #include <ztlib/ztwindowmessages.h>
 
 #include <optional>
-#include <ranges>
-#include <span>
 
 namespace ZtLib300 {
 namespace {
@@ -199,7 +197,8 @@ void ZtFileDialog::alignButtonsWithList()
 int ZtFileDialog::placeRow(const int* ids, int count, int bottom)
 {
     std::optional<int> rowHeight;
-    for (const int id : std::span(ids, count) | std::views::reverse) {
+    for (int cell = count - 1; cell >= 0; --cell) {
+        const int id = ids[cell];
         const HWND control = id == EmptyCell ? nullptr : standardControl(commonDialog(), id);
         if (!isShownWithParent(control))
             continue;

@@ -209,7 +209,7 @@ ZtString ZtFileDialog::GetDirectoryPath(int folderId)
     if (folderId == CSIDL_RECENT && isAfterVersion5()) {
         const ZtString personal =
             withoutTrailingBackslash(ZtFileDialogBase::GetDirectoryPath(CSIDL_PERSONAL));
-        const ZtString search =
+        ZtString search =
             personal.Left(personal.ReverseFind(L'\\')) + L"\\Searches\\Recent Documents.search-ms";
         // The dialog would refuse a missing search, or take it for the name to save under.
         if (::GetFileAttributes(search) != INVALID_FILE_ATTRIBUTES)

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int PlaceImageSize = 32;
 constexpr int PlacesBarBorders = 4;
-constexpr int Margin = 5;
+constexpr int BarMargin = 5;
 constexpr SIZE Proportion{552, 335};
 
 } // namespace
@@ -92,15 +92,15 @@ void ZtSimpleFileDialog::adjustDialogWidth() {}
 
 void ZtSimpleFileDialog::getPreferredSize(SIZE* places, SIZE* dialog)
 {
-    const LONG placesHeight = m_placesButtonCount * PlacesBtnHt + PlacesBarBorders + 2 * Margin;
+    const LONG placesHeight = m_placesButtonCount * PlacesBtnHt + PlacesBarBorders + 2 * BarMargin;
     const SIZE forPlaces{placesHeight * Proportion.cx / Proportion.cy, placesHeight};
 
     const CRect toolBar = screenToClient(m_hWnd, windowRectOf(findToolBar()->GetSafeHwnd()));
-    const LONG toolBarWidth = toolBar.right + Margin;
+    const LONG toolBarWidth = toolBar.right + BarMargin;
     const SIZE forToolBar{toolBarWidth, toolBarWidth * Proportion.cy / Proportion.cx};
 
     *dialog = forPlaces.cx < forToolBar.cx ? forToolBar : forPlaces;
-    *places = {m_placesButtonWidth + PlacesBarBorders, dialog->cy - 2 * Margin};
+    *places = {m_placesButtonWidth + PlacesBarBorders, dialog->cy - 2 * BarMargin};
 }
 
 void ZtSimpleFileDialog::addToolBarButtons()
@@ -117,7 +117,7 @@ void ZtSimpleFileDialog::addToolBarButtons()
     CSize places(0, 0);
     CSize size(0, 0);
     getPreferredSize(&places, &size);
-    m_placesBar.MoveWindow(Margin, Margin, places.cx, places.cy);
+    m_placesBar.MoveWindow(BarMargin, BarMargin, places.cx, places.cy);
     const CSize growth = resizeTemplateWindow(m_hWnd, size);
     OnSizeChanged();
 

@@ -190,17 +190,4 @@ bool hasNetworkPlaces()
     return IsWindowsNT() && systemVersion() >= _WIN32_WINNT_WIN2K;
 }
 
-ZtString resourceText(UINT id)
-{
-    ZtString text;
-    text.loadString(id);
-    return text;
-}
-
-HICON resourceIcon(int id)
-{
-    const auto name = MAKEINTRESOURCE(id);
-    return ::LoadIcon(AfxFindResourceHandle(name, RT_GROUP_ICON), name);
-}
-
 } // namespace ZtLib300

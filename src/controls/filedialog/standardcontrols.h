@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/childwindows.h"
+#include "controls/resources.h"
 
 #include <ztlib/ztlayoutmanager.h>
 #include <ztlib/ztstring.h>
@@ -92,9 +93,5 @@ inline bool isAfterVersion5()
 {
     return HIBYTE(systemVersion()) > 5;
 }
-
-ZtString resourceText(UINT id);
-/// A shared icon, which is not destroyed.
-HICON resourceIcon(int id);
 
 } // namespace ZtLib300

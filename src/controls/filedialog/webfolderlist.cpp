@@ -7,8 +7,6 @@
 #include <ztlib/ztpath.h>
 #include <ztlib/ztsettings.h>
 
-#include <ranges>
-
 namespace ZtLib300 {
 namespace {
 
@@ -122,11 +120,12 @@ BOOL CWebFolderListCtrl::MatchesFilter(ZtString address) const
 
     const ZtString name =
         address.Mid(std::max(address.ReverseFind(L'/'), address.ReverseFind(L'\\')) + 1);
-    const std::wstring_view patterns = m_filterPatterns[m_filterIndex].GetString();
-    return std::ranges::any_of(patterns | std::views::split(L';'), [&](const auto& piece) {
-        const ZtString pattern(piece.data(), static_cast<int>(piece.size()));
-        return !pattern.IsEmpty() && MatchStringPattern(name, pattern, FALSE);
-    });
+    ZtString pattern;
+    for (int i = 0; AfxExtractSubString(pattern, m_filterPatterns[m_filterIndex], i, L';'); ++i) {
+        if (!pattern.IsEmpty() && MatchStringPattern(name, pattern, FALSE))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CWebFolderListCtrl::ShowCollection(CWebFolderCollection* collection)

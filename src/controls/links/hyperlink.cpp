@@ -1,7 +1,7 @@
 #include <ztlib/zthyperlink.h>
 
 #include "controls/childwindows.h"
-#include "controls/cursors.h"
+#include "controls/resources.h"
 
 #include <ztlib/ztresult.h>
 #include <ztlib/ztshellexecute.h>

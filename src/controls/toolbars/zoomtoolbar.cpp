@@ -1,5 +1,6 @@
 #include <ztlib/ztzoomtoolbar.h>
 
+#include "controls/resources.h"
 #include "controls/toolbars/barcombos.h"
 
 #include <ztlib/ztscrollview.h>
@@ -27,13 +28,6 @@ constexpr int initialListHeight = 150;
 constexpr int listRows = 11;
 constexpr int lowestField = 16;
 constexpr int listBorders = 2;
-
-ZtString stringOf(UINT id)
-{
-    ZtString text;
-    text.loadString(id);
-    return text;
-}
 
 /// The size of a text in the system font, which leaves room to spare for the control font.
 CSize generousExtent(CWnd& window, const CString& text)
@@ -103,8 +97,8 @@ BOOL ZtZoomToolBar::createZoomCombo(UINT buttonIndex, UINT controlId)
         return FALSE;
     positionZoomCombos(buttonIndex, controlId);
 
-    const long widest = std::max({generousExtent(m_zoomCombo, stringOf(IDS_ZOOM_FIT)).cx,
-                                  generousExtent(m_zoomCombo, stringOf(IDS_ZOOM_FILL)).cx,
+    const long widest = std::max({generousExtent(m_zoomCombo, resourceText(IDS_ZOOM_FIT)).cx,
+                                  generousExtent(m_zoomCombo, resourceText(IDS_ZOOM_FILL)).cx,
                                   generousExtent(m_zoomCombo, presets[0]).cx});
     m_zoomCombo.SetDroppedWidth(widest - GetSystemMetrics(SM_CXVSCROLL) + listBorders);
     return TRUE;
@@ -115,7 +109,7 @@ void ZtZoomToolBar::positionZoomCombos(UINT buttonIndex, UINT controlId)
     if (!m_zoomCombo.m_hWnd)
         return;
 
-    const int textHeight = generousExtent(m_zoomCombo, stringOf(IDS_ZOOM_FIT)).cy;
+    const int textHeight = generousExtent(m_zoomCombo, resourceText(IDS_ZOOM_FIT)).cy;
     m_zoomCombo.SetItemHeight(-1, textHeight);
     const int closedHeight = sizeOf(m_zoomCombo).cy;
 
@@ -127,8 +121,8 @@ void ZtZoomToolBar::positionZoomCombos(UINT buttonIndex, UINT controlId)
     if (m_zoomCombo.GetCount() == 0) {
         for (const NCHAR* preset : presets)
             m_zoomCombo.AddString(preset);
-        m_zoomCombo.AddString(stringOf(IDS_ZOOM_FILL));
-        m_zoomCombo.AddString(stringOf(IDS_ZOOM_FIT));
+        m_zoomCombo.AddString(resourceText(IDS_ZOOM_FILL));
+        m_zoomCombo.AddString(resourceText(IDS_ZOOM_FIT));
     }
 
     m_zoomCombo.SetWindowPos(nullptr, item.left, item.top + (item.Height() - closedHeight) / 2,

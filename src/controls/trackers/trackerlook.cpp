@@ -2,7 +2,7 @@
 
 #include <ztlib/zttracker.h>
 
-#include "controls/cursors.h"
+#include "controls/resources.h"
 
 #include <ztlib/ztport.h>
 #include <ztlib/zttheme.h>

@@ -1,7 +1,7 @@
 // Panning a scroll view with the middle mouse button.
 
 #include "controls/views/panning.h"
-#include "controls/cursors.h"
+#include "controls/resources.h"
 
 #include <ztlib/ztport.h>
 #include <ztlib/ztwindowmessages.h>

@@ -30,7 +30,7 @@ Int16s ZtObjectGrid::insertRow(Int16u row, Int32s cols)
         auto cells = std::make_unique<ZtObjectArray>(cols);
         if (!m_rows.insert(cells.get(), row))
             AfxThrowMemoryException();
-        cells.release();
+        std::ignore = cells.release();
     });
 }
 

@@ -46,7 +46,8 @@ ZtErrorChain::~ZtErrorChain()
 
 ZtErrorChain& ZtErrorChain::operator=(const ZtErrorChain& other)
 {
-    setErrorInfo(other.m_head);
+    if (this != &other)
+        setErrorInfo(other.m_head);
     return *this;
 }
 

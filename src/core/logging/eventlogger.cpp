@@ -1,5 +1,7 @@
 #include <ztlib/zteventlogger.h>
 
+#include "core/text/codepage.h"
+
 #include <afxdisp.h>
 #include <win/guards.h>
 #include <ztlib/ztresult.h>
@@ -18,13 +20,7 @@ constexpr wchar_t applicationLogKey[] =
 
 std::string toAnsi(const wchar_t* text)
 {
-    const auto convert = [&](char* target, int room) {
-        return ::WideCharToMultiByte(CP_THREAD_ACP, 0, text ? text : L"", -1, target, room, nullptr,
-                                     nullptr);
-    };
-    std::string ansi(convert(nullptr, 0), '\0');
-    convert(ansi.data(), static_cast<int>(ansi.size()));
-    return ansi;
+    return toCodePage(text ? text : L"", CP_THREAD_ACP);
 }
 
 ZtString defaultPath()

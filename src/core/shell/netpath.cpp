@@ -10,6 +10,8 @@
 
 #include <winnetwk.h>
 
+#include <span>
+
 namespace ZtLib300 {
 
 namespace {

@@ -93,7 +93,7 @@ Int16u FNSplit(const wchar_t* path, wchar_t* drive, size_t driveSize, wchar_t* d
 Int16u FNSplit(const ZtString& path, ZtString& drive, ZtString& dir, ZtString& name, ZtString& ext)
 {
     // `path` may be one of the outputs.
-    const ZtString source = path;
+    const ZtString source = path; // NOLINT(performance-unnecessary-copy-initialization)
     const PathParts parts = split(textView(source));
     drive = stringOf(parts.drive);
     dir = stringOf(parts.dir);

@@ -22,6 +22,8 @@ namespace {
 using BitmapKey = std::variant<WORD, std::wstring>;
 
 struct ZtBitmapHolder {
+    explicit ZtBitmapHolder(bool mapColours) : mapSysColours(mapColours) {}
+
     bool load(const BitmapKey& key)
     {
         const WORD* const id = std::get_if<WORD>(&key);
@@ -29,7 +31,7 @@ struct ZtBitmapHolder {
         return mapSysColours ? LoadSysColorBitmap(name, &bitmap) : bitmap.LoadBitmap(name);
     }
 
-    bool mapSysColours = false;
+    bool mapSysColours;
     int refCount = 0;
     CBitmap bitmap;
 };

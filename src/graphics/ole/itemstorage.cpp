@@ -14,7 +14,7 @@ namespace {
 
 win::ComPtr<IPersistStorage> persistenceOf(IOleObject* object)
 {
-    const auto persistent = win::query<IPersistStorage>(object);
+    auto persistent = win::query<IPersistStorage>(object);
     if (!persistent)
         AfxThrowOleException(E_NOINTERFACE);
     return persistent;

@@ -6,6 +6,8 @@
 
 #include <afxwin.h>
 
+#include <cmath>
+
 namespace ZtLib300 {
 
 namespace {
@@ -29,7 +31,7 @@ CSize screenDpi()
 
 LONG toDpi(LONG pixelsPerMetre)
 {
-    return static_cast<LONG>(pixelsPerMetre * metresPerInch + 0.5);
+    return std::lround(pixelsPerMetre * metresPerInch);
 }
 
 LONG dpiOr(LONG pixelsPerMetre, LONG fallback)
@@ -41,7 +43,7 @@ LONG dpiOr(LONG pixelsPerMetre, LONG fallback)
 void supplyResolution(LONG& pixelsPerMetre, LONG dpi)
 {
     if (toDpi(pixelsPerMetre) < lowestDpi)
-        pixelsPerMetre = static_cast<LONG>(dpi / metresPerInch + 0.5);
+        pixelsPerMetre = std::lround(dpi / metresPerInch);
 }
 
 int stretch(const LockedDib& dib, HDC dc, const CRect& rect, WORD depth, bool fallback)

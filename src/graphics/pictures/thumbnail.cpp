@@ -6,6 +6,7 @@
 #include <ztlib/ztfile.h>
 #include <ztlib/ztresult.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -45,8 +46,8 @@ SIZE fitted(SIZE box, WORD xExt, WORD yExt)
         return box;
     const double ratio = static_cast<double>(xExt) / yExt;
     if (box.cx > box.cy * ratio)
-        return {static_cast<LONG>(box.cy * ratio + 0.5), box.cy};
-    return {box.cx, static_cast<LONG>(box.cx / ratio + 0.5)};
+        return {std::lround(box.cy * ratio), box.cy};
+    return {box.cx, std::lround(box.cx / ratio)};
 }
 
 bool play(HMETAFILE metafile, SIZE extent, HDC dc, SIZE size)

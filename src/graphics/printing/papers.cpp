@@ -106,10 +106,10 @@ long roundedTwips(short tenths)
 /// 0 when no paper is near enough.
 short standardCodeFor(PageSize size)
 {
-    for (short code = 1; code < std::ssize(standardPapers); ++code) {
+    for (size_t code = 1; code < std::size(standardPapers); ++code) {
         if (std::abs(standardPapers[code].width - size.width) < twipsPerMillimetre &&
             std::abs(standardPapers[code].height - size.height) < twipsPerMillimetre)
-            return code;
+            return static_cast<short>(code);
     }
     return 0;
 }

@@ -25,7 +25,7 @@ double toFraction(BYTE channel)
 
 BYTE toByte(double fraction)
 {
-    return static_cast<BYTE>(fraction * 255 + 0.5);
+    return static_cast<BYTE>(std::lround(fraction * 255));
 }
 
 /// Also turns what is not a number into 0.

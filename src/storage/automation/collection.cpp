@@ -79,7 +79,7 @@ HRESULT ZtCollection::XEnumVARIANT::Clone(IEnumVARIANT** copy)
     if (FAILED(twin->externalQueryInterface(IID_PPV_ARGS(copy))))
         return E_NOINTERFACE;
     // It belongs to its references now.
-    twin.release();
+    std::ignore = twin.release();
     return S_OK;
 }
 

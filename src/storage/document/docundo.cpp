@@ -50,7 +50,7 @@ ZtReturn ZtDoc::pushCommand(std::unique_ptr<ZtCommand> command)
             --m_undoIndex;
         }
         if (m_undoRedoStack.add(command.get())) {
-            command.release();
+            std::ignore = command.release();
             ++m_undoIndex;
             return ZtRNoError;
         }

@@ -2,8 +2,6 @@
 
 #include <ztlib/ztresult.h>
 
-#include <ranges>
-
 namespace ZtLib300 {
 
 ZtDoc::SaveScope::SaveScope(ZtDoc& document, Flags flags)
@@ -46,10 +44,10 @@ void ZtDoc::SaveScope::recordTree(ZtDoc& document)
 void ZtDoc::SaveScope::rollBack() noexcept
 {
     // Children first: a storage is released before the one that it lies in.
-    for (const State& state : m_tree | std::views::reverse) {
-        succeeds([&] { state.document->CommitItems(FALSE); });
-        state.document->replaceStorage(state.storage.Get());
-        state.document->m_bModified |= state.modified;
+    for (auto state = m_tree.rbegin(); state != m_tree.rend(); ++state) {
+        succeeds([&] { state->document->CommitItems(FALSE); });
+        state->document->replaceStorage(state->storage.Get());
+        state->document->m_bModified |= state->modified;
     }
     for (const auto& [ancestor, modified] : m_ancestors)
         ancestor->m_bModified |= modified;

@@ -1,5 +1,7 @@
 #include "storage/properties/propertybytes.h"
 
+#include "core/text/codepage.h"
+
 #include <algorithm>
 
 namespace ZtLib300 {
@@ -42,14 +44,7 @@ bool readToEnd(IStream* stream, std::vector<BYTE>& bytes)
 
 std::string toAnsi(std::wstring_view text)
 {
-    const auto length = static_cast<int>(std::min(text.size(), text.find(L'\0')));
-    const auto convert = [&](char* buffer, int size) {
-        return ::WideCharToMultiByte(CP_ACP, 0, text.data(), length, buffer, size, nullptr,
-                                     nullptr);
-    };
-    std::string result(convert(nullptr, 0), '\0');
-    convert(result.data(), static_cast<int>(result.size()));
-    return result;
+    return toCodePage(text.substr(0, text.find(L'\0')), CP_ACP);
 }
 
 std::wstring fromAnsi(std::span<const BYTE> text, UINT codePage)

@@ -7,6 +7,7 @@
 #include "support/layout.h"
 #include "support/modal.h"
 #include "support/pump.h"
+#include "support/rects.h"
 #include "support/screenshot.h"
 
 #include <ztlib/ztfiledialog.h>

@@ -6,6 +6,7 @@
 #include "support/host.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/rects.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,6 @@
 
 using namespace ZtLib300;
 using namespace zttest;
-
-void PrintTo(const CRect& rect, std::ostream* out)
-{
-    *out << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom;
-}
 
 namespace {
 

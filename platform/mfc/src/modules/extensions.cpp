@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <ranges>
 #include <vector>
 
 using namespace afx::detail;
@@ -35,7 +34,8 @@ template <class Predicate>
 HINSTANCE searchExtensions(const AFX_MODULE_STATE& state, bool system, Predicate holdsResource)
 {
     const std::lock_guard guard(extensions.lock);
-    for (const CDynLinkLibrary* library : std::views::reverse(extensions.libraries)) {
+    for (auto at = extensions.libraries.rbegin(); at != extensions.libraries.rend(); ++at) {
+        const CDynLinkLibrary* library = *at;
         if (library->m_pModuleState == &state && (library->m_bSystem != FALSE) == system &&
             library->m_hResource && holdsResource(library->m_hResource))
             return library->m_hResource;

@@ -1,5 +1,7 @@
 #include <mfc/olevalues.h>
 
+#include "com/status.h"
+
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -41,14 +43,6 @@ std::tm toTm(const SYSTEMTIME& time)
             .tm_wday = time.wDayOfWeek,
             .tm_yday = static_cast<int>(sinceNewYear.count()),
             .tm_isdst = 0};
-}
-
-void check(HRESULT status)
-{
-    if (status == E_OUTOFMEMORY)
-        AfxThrowMemoryException();
-    if (FAILED(status))
-        AfxThrowOleException(status);
 }
 
 } // namespace
@@ -168,7 +162,7 @@ COleCurrency COleCurrency::operator/(long divisor) const
 
 COleVariant::COleVariant(const VARIANT& source) : COleVariant()
 {
-    check(VariantCopy(this, const_cast<VARIANT*>(&source)));
+    afx::detail::throwIfFailed(VariantCopy(this, const_cast<VARIANT*>(&source)));
 }
 
 COleVariant::COleVariant(const CString& text) : COleVariant()
@@ -219,7 +213,8 @@ COleVariant& COleVariant::operator=(COleVariant source)
 void COleVariant::ChangeType(VARTYPE type, const VARIANT* source)
 {
     COleVariant converted;
-    check(VariantChangeType(&converted, const_cast<VARIANT*>(source ? source : this), 0, type));
+    afx::detail::throwIfFailed(
+        VariantChangeType(&converted, const_cast<VARIANT*>(source ? source : this), 0, type));
     std::swap<VARIANT>(*this, converted);
 }
 

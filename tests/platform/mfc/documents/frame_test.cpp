@@ -3,6 +3,7 @@
 #include "support/input.h"
 #include "support/modal.h"
 #include "support/pump.h"
+#include "support/rects.h"
 #include "support/screenshot.h"
 
 using namespace zttest;
@@ -10,13 +11,6 @@ using namespace zttest;
 namespace {
 
 using Frames = Notes;
-
-CRect windowRect(HWND window)
-{
-    CRect rect;
-    GetWindowRect(window, rect);
-    return rect;
-}
 
 TEST_F(Frames, AnAcceleratorCommandTravelsFromTheViewToTheApplication)
 {
@@ -105,18 +99,18 @@ TEST_F(Frames, AClickActivatesTheViewOfAnotherChild)
 
 TEST_F(Frames, BarsAndBorderSpaceAreKeptFreeOfTheClient)
 {
-    const CRect withBar = windowRect(frame->m_hWndMDIClient);
-    const CRect bar = windowRect(frame->statusBar);
+    const CRect withBar = rectOf(frame->m_hWndMDIClient);
+    const CRect bar = rectOf(frame->statusBar);
     EXPECT_EQ(withBar.bottom, bar.top);
     EXPECT_EQ(withBar.Width(), bar.Width());
 
     command(ID_VIEW_STATUS_BAR);
-    EXPECT_EQ(windowRect(frame->m_hWndMDIClient).bottom, bar.bottom);
+    EXPECT_EQ(rectOf(frame->m_hWndMDIClient).bottom, bar.bottom);
 
     CRect tools(0, 30, 0, 0);
     EXPECT_TRUE(frame->NegotiateBorderSpace(CFrameWnd::borderSet, tools));
     frame->RecalcLayout();
-    EXPECT_EQ(windowRect(frame->m_hWndMDIClient).top, withBar.top + 30);
+    EXPECT_EQ(rectOf(frame->m_hWndMDIClient).top, withBar.top + 30);
 }
 
 TEST_F(Frames, ModalStateNestsAndRestoresOnlyWhatItDisabled)
