@@ -71,8 +71,10 @@ void run(const Plan& plan, const Samples& samples)
         if (allocations.largest() > reader.largestAllocation)
             watch.fail("allocation of " + std::to_string(allocations.largest()) + " bytes");
         if ((isShort || last || done % InputsPerHeapCheck == 0) && !heapIsValid()) {
-            if (!isShort)
+            if (!isShort) {
+                watch.removeTrail();
                 traceHeapDamage(plan, done);
+            }
             watch.fail(isShort ? "heap damage" : "heap damage by this or an earlier input");
         }
     }

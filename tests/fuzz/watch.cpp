@@ -9,6 +9,20 @@ namespace {
 /// Far more than any input needs, even on a busy machine.
 constexpr DWORD HangMilliseconds = 30'000;
 constexpr DWORD PatrolMilliseconds = 1000;
+constexpr DWORD TrailSize = 64 << 10;
+
+/// What is written to the view reaches the file however the process ends, and costs no system call.
+char* mapTrail(const std::string& name)
+{
+    const win::UniqueFile file(::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                             CREATE_ALWAYS, 0, nullptr));
+    const win::UniqueHandle mapping(
+        ::CreateFileMappingW(file.get(), nullptr, PAGE_READWRITE, 0, TrailSize, nullptr));
+    void* const view = ::MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, 0);
+    if (!view)
+        throw std::runtime_error("cannot create " + name);
+    return static_cast<char*>(view);
+}
 
 Watch* current = nullptr;
 
@@ -16,6 +30,7 @@ Watch* current = nullptr;
 
 Watch::Watch(std::string_view reader, uint32_t seed) : m_reader(reader), m_seed(seed)
 {
+    m_trail = mapTrail(m_reader + ".running");
     current = this;
     ::SetUnhandledExceptionFilter(onCrash);
     std::signal(SIGABRT, [](int) { current->fail("abort"); });
@@ -27,6 +42,13 @@ Watch::~Watch()
     ::SetUnhandledExceptionFilter(nullptr);
     ::SetEvent(m_stop.get());
     m_thread.join();
+    removeTrail();
+}
+
+void Watch::removeTrail()
+{
+    ::UnmapViewOfFile(std::exchange(m_trail, nullptr));
+    ::DeleteFileA((m_reader + ".running").c_str());
 }
 
 void Watch::begin(uint32_t number, const Bytes& input)
@@ -34,6 +56,10 @@ void Watch::begin(uint32_t number, const Bytes& input)
     const std::lock_guard lock(m_mutex);
     m_number = number;
     m_input = input;
+    if (m_trail) {
+        const int line = std::sprintf(m_trail, "%u %d\n", number, static_cast<int>(input.size()));
+        std::copy_n(input.data(), std::min<size_t>(input.size(), TrailSize - line), m_trail + line);
+    }
     m_startTime = ::GetTickCount64();
 }
 
@@ -60,6 +86,7 @@ void Watch::report(const std::string& finding)
     std::printf("FINDING: %s in reader %s, seed %u, input %u, kept as %s\n", finding.c_str(),
                 m_reader.c_str(), m_seed, m_number, file.c_str());
     writeFile(file, m_input);
+    removeTrail();
 }
 
 void Watch::patrol()

@@ -13,6 +13,7 @@ namespace {
 using win::ComPtr;
 
 constexpr LONG wholeObject = -1;
+constexpr size_t longestClassName = 255;
 
 class ZtOleImage : public ZtImage {
 public:
@@ -98,7 +99,7 @@ public:
         if (format == linked)
             return skipClassName() && skipCounted() && skipCounted();
         if (format != embedded)
-            return format && skipPresentation();
+            return format.value_or(absent) != absent && skipPresentation();
 
         // Topic, item and native data follow the class.
         if (!skipClassName() || !skipCounted() || !skipCounted() || !skipCounted())
@@ -129,7 +130,7 @@ private:
         return true;
     }
 
-    bool skipClassName() { return skipCounted(MAXBYTE); }
+    bool skipClassName() { return skipCounted(longestClassName); }
 
     /// A picture has its width and height in front of its data. Any other presentation begins with
     /// a clipboard format, and is left to the converter.
@@ -151,12 +152,17 @@ private:
 /// Feeds bytes to the OLE 1 converter.
 class MemoryOleStream : public OLESTREAM, win::Pinned {
 public:
-    explicit MemoryOleStream(ByteSpan bytes) : OLESTREAM{&m_operations}, m_rest(bytes) {}
+    explicit MemoryOleStream(ByteSpan bytes) : OLESTREAM{&m_operations}, m_all(bytes), m_rest(bytes)
+    {
+    }
 
 private:
     static DWORD CALLBACK get(OLESTREAM* stream, void* destination, DWORD count)
     {
-        ByteSpan& rest = static_cast<MemoryOleStream*>(stream)->m_rest;
+        auto& self = *static_cast<MemoryOleStream*>(stream);
+        if (count > longestClassName && self.isAtClassName())
+            return 0;
+        ByteSpan& rest = self.m_rest;
         const size_t available = std::min<size_t>(count, rest.size());
         std::copy_n(rest.begin(), available, static_cast<BYTE*>(destination));
         rest = rest.subspan(available);
@@ -165,7 +171,19 @@ private:
 
     static DWORD CALLBACK put(OLESTREAM*, const void*, DWORD) { return 0; }
 
+    /// Wine's converter searches for objects even inside the data of others, where no check has
+    /// been, and reads their class names into a buffer on its stack whatever their length.
+    bool isAtClassName() const
+    {
+        constexpr DWORD oleVersion = 0x0501;
+        constexpr size_t versionFormatAndLength = 3 * sizeof(DWORD);
+        const size_t position = m_all.size() - m_rest.size();
+        return position >= versionFormatAndLength &&
+               valueAt<DWORD>(m_all, position - versionFormatAndLength) == oleVersion;
+    }
+
     OLESTREAMVTBL m_operations{get, put};
+    ByteSpan m_all;
     ByteSpan m_rest;
 };
 

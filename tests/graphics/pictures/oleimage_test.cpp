@@ -132,6 +132,20 @@ TEST_F(OleImage, MeasuresDrawsAndRendersThroughItsObject)
     EXPECT_EQ(Painting::liveCount, 0);
 }
 
+TEST_F(OleImage, AnObjectHiddenInAnotherCannotOverrunTheConverter)
+{
+    const Bytes hidden = joined({fromHex("01050000 02000000"), counted(Bytes(2000, 'x'))});
+    const Bytes starts[] = {
+        joined({fromHex("01050000 00000000"), counted({})}),
+        // With a topic, Wine takes the length of the item for that of the native data.
+        joined({fromHex("01050000 02000000"), counted(fromHex("4100")), counted(fromHex("4200")),
+                counted({}), bytesOf(static_cast<DWORD>(hidden.size()))}),
+    };
+    for (const Bytes& start : starts)
+        EXPECT_EQ(imageOf(joined({slice(block, 0, headerSize), start, hidden, Bytes(12)})),
+                  nullptr);
+}
+
 TEST_F(OleImage, ADamagedBlockGivesNoPicture)
 {
     ASSERT_TRUE(imageOf(block));
