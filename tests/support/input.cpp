@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace zttest {
@@ -144,29 +146,36 @@ void Input::play() const
 {
     // A timer message is only made when no input is waiting, so one proves that the last event has
     // been handled. A loop that takes nothing but input never delivers it: hence the time limit.
-    constexpr DWORD unprovenWait = 1000;
-    const win::UniqueHandle handled(CreateEventW(nullptr, FALSE, FALSE, nullptr));
-    const MessageWindow probe([&](UINT message, LPARAM event) {
-        if (message == WM_TIMER) {
-            KillTimer(probe.handle(), 1);
-            SetEvent(handled.get());
+    constexpr std::chrono::milliseconds unprovenWait{2000};
+    std::mutex lock;
+    std::condition_variable progress;
+    size_t announced = 0;
+    size_t handled = 0;
+    const MessageWindow probe([&](UINT message, LPARAM number) {
+        if (message == WM_APP) {
+            announced = number;
+            SetTimer(probe.handle(), 1, USER_TIMER_MINIMUM, nullptr);
             return;
         }
-        if (event)
-            reinterpret_cast<const Event*>(event)->action();
-        SetTimer(probe.handle(), 1, USER_TIMER_MINIMUM, nullptr);
+        KillTimer(probe.handle(), 1);
+        const size_t reached = announced;
+        if (m_events[reached - 1].action)
+            m_events[reached - 1].action();
+        const std::scoped_lock guard(lock);
+        handled = std::max(handled, reached);
+        progress.notify_one();
     });
 
     std::atomic<bool> finished = false;
     const std::jthread player([&, time = nextSequenceTime()] {
-        for (const Event& event : m_events) {
-            ResetEvent(handled.get());
+        for (size_t number = 1; const Event& event : m_events) {
             if (!event.action)
                 inject(event.input, time);
-            PostMessageW(probe.handle(), WM_APP, 0,
-                         reinterpret_cast<LPARAM>(event.action ? &event : nullptr));
-            WaitForSingleObject(handled.get(),
-                                event.action ? DefaultPatience.count() : unprovenWait);
+            PostMessageW(probe.handle(), WM_APP, 0, number);
+            std::unique_lock guard(lock);
+            progress.wait_for(guard, event.action ? DefaultPatience : unprovenWait,
+                              [&] { return handled == number; });
+            ++number;
         }
         finished = true;
     });
