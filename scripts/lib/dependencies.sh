@@ -12,10 +12,13 @@ provide_dependencies() {
         x86_64-w64-mingw32-g++-posix --version
     } | sha256sum | cut -c1-12)
     export ZT_DEPENDENCY_PREFIX=$ZT_CACHE/dependencies-$key
-    [[ -f $ZT_DEPENDENCY_PREFIX/complete ]] || exclusively dependencies build_dependencies
+    [[ -f $ZT_DEPENDENCY_PREFIX/complete ]] ||
+        exclusively dependencies tethered bash -c 'source "$0"; build_dependencies' \
+            "$ZT_ROOT/scripts/lib/common.sh"
 }
 
-build_dependencies() (
+# Runs in a shell of its own, whose folder, variables and traps it changes.
+build_dependencies() {
     prefix=$ZT_DEPENDENCY_PREFIX
     work=$prefix/work
     [[ ! -f $prefix/complete ]] || return 0
@@ -34,14 +37,17 @@ build_dependencies() (
     done
     touch "$prefix/complete"
     rm -rf "$work"
-)
+}
 
 # logged NAME COMMAND: stops at the command's first error, naming its log.
 logged() {
     local log=$prefix/logs/$1.log
-    # A background job keeps `set -e` in force, which a tested command would not.
-    "$2" >"$log" 2>&1 &
-    wait $! || die "$1 could not be downloaded or built; see $log"
+    # Testing the command's result would switch `set -e` off inside it, so the exit is trapped.
+    exec 3>&2
+    failure="$1 could not be downloaded or built; see $log"
+    trap 'die "$failure" 2>&3' EXIT
+    "$2" >"$log" 2>&1
+    trap - EXIT
 }
 
 # Apt with source lists and state of its own, which leaves the machine's untouched.
@@ -86,7 +92,7 @@ configure_static() {
 
 install_static() {
     configure_static "$@"
-    ninja -C build install
+    tethered ninja -C build install
 }
 
 recipe_googletest() {

@@ -59,7 +59,8 @@ private:
 
     DWORD m_id = 0;
     DWORD m_type = VT_EMPTY;
-    std::optional<std::vector<BYTE>> m_value;
+    /// Bytes, not text: a string holds the many small values without allocating.
+    std::optional<std::string> m_value;
 };
 
 /// The properties of one format id, which the section owns, and a dictionary of their names.

@@ -115,14 +115,21 @@ bool copyValue(PropertyReader& from, PropertyWriter& to, DWORD type, Direction d
     return true;
 }
 
+std::span<const BYTE> bytesOf(const std::optional<std::string>& block)
+{
+    if (!block)
+        return {};
+    return {reinterpret_cast<const BYTE*>(block->data()), block->size()};
+}
+
 /// Ends every block with a wide terminator on an even offset, for texts stored without their own.
-std::vector<BYTE> finishBlock(PropertyWriter& block)
+std::string finishBlock(PropertyWriter& block)
 {
     block.putZeros(block.position() % 2 + sizeof(wchar_t));
     return std::move(block.bytes());
 }
 
-std::vector<BYTE> makeBlock(const void* value, DWORD type, const Layout& layout)
+std::string makeBlock(const void* value, DWORD type, const Layout& layout)
 {
     PropertyWriter block;
     if (!layout.isText || (type & VT_VECTOR)) {
@@ -168,12 +175,12 @@ void* ZtProperty::Get(DWORD* size)
     if (!m_value || !layout || (m_type & VT_VECTOR))
         return nullptr;
 
-    PropertyReader block(*m_value);
+    PropertyReader block(bytesOf(m_value));
     DWORD count = 1;
     if (layout->counted && !block.get(count))
         return nullptr;
     const bool keepsCount = m_type == VT_BLOB || m_type == VT_BLOB_OBJECT;
-    BYTE* const start = m_value->data() + (keepsCount ? 0 : block.position());
+    char* const start = m_value->data() + (keepsCount ? 0 : block.position());
 
     std::span<const BYTE> units;
     if (!block.getBytes(count * layout->unit, units))
@@ -197,7 +204,7 @@ bool ZtProperty::write(PropertyWriter& writer) const
 {
     const size_t start = writer.position();
     writer.put(m_type);
-    PropertyReader block(m_value ? std::span(*m_value) : std::span<const BYTE>());
+    PropertyReader block(bytesOf(m_value));
     if (!copyValue(block, writer, m_type, Direction::MemoryToStream))
         return false;
     writer.putZeros((start - writer.position()) % sizeof(DWORD));

@@ -27,7 +27,7 @@ bool PropertyReader::getBytes(size_t count, std::span<const BYTE>& bytes)
 bool readToEnd(IStream* stream, std::vector<BYTE>& bytes)
 {
     // The size that a stream reports comes from the file, so the buffer grows with what arrives.
-    constexpr size_t firstStep = 4096;
+    constexpr size_t firstStep = 1024;
     constexpr size_t largestStep = 1 << 20;
     for (;;) {
         const size_t filled = bytes.size();

@@ -17,13 +17,13 @@ namespace ZtLib300 {
 class PropertyWriter {
 public:
     size_t position() const { return m_bytes.size(); }
-    std::vector<BYTE>& bytes() { return m_bytes; }
+    std::string& bytes() { return m_bytes; }
 
     void putBytes(std::span<const BYTE> bytes)
     {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        m_bytes.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
-    void putZeros(size_t count) { m_bytes.resize(m_bytes.size() + count); }
+    void putZeros(size_t count) { m_bytes.append(count, '\0'); }
 
     template <class Value>
     void put(const Value& value)
@@ -50,7 +50,7 @@ public:
     bool writeTo(IStream* stream) const;
 
 private:
-    std::vector<BYTE> m_bytes;
+    std::string m_bytes;
 };
 
 /// Every read is checked against the end. No more bytes are handed out in all than there are, so

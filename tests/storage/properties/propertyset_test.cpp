@@ -110,9 +110,10 @@ TEST(PropertySet, RefusedOrFailedSetChangesNothing)
     EXPECT_TRUE(set.Set(Format, 2, set.Get(Format, 2)));
     const Bytes before = bytesOf(set);
     EXPECT_FALSE(set.Set(Format, 2, &number, VT_DISPATCH));
+    const std::wstring large(1000, L'x');
     for (const DWORD id : {2, 3}) {
-        const auto failing = FailingAllocation::after(1);
-        EXPECT_FALSE(set.Set(Format, id, L"lost", VT_LPWSTR));
+        const auto failing = FailingAllocation::from(large.size());
+        EXPECT_FALSE(set.Set(Format, id, large.c_str(), VT_LPWSTR));
     }
     EXPECT_EQ(bytesOf(set), before);
     EXPECT_STREQ(static_cast<wchar_t*>(set.Get(Format, 2)), L"kept");

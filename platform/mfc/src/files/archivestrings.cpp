@@ -47,10 +47,13 @@ template <typename Char>
 std::basic_string<Char> readCharacters(CArchive& archive, size_t length)
 {
     constexpr size_t step = 32 * 1024;
+    constexpr size_t growthFactor = 8;
     std::basic_string<Char> text;
     while (text.size() < length) {
         const size_t done = text.size();
         const size_t part = std::min(length - done, step);
+        if (done + part > text.capacity())
+            text.reserve(std::min(length, done * growthFactor));
         text.resize(done + part);
         archive.EnsureRead(text.data() + done, static_cast<UINT>(part * sizeof(Char)));
     }
