@@ -7,7 +7,7 @@
 namespace ZtLib300 {
 namespace {
 
-constexpr int PlaceImageSize = 32;
+constexpr int BarImageSize = 32;
 constexpr int PlacesBarBorders = 4;
 constexpr int BarMargin = 5;
 constexpr SIZE Proportion{552, 335};
@@ -40,7 +40,7 @@ void ZtSimpleFileDialog::OnInitDone()
     ZtFileDialogBase::OnInitDone();
     m_laidOut = FALSE;
     InitCheckBox();
-    InitPlacesBar(PlaceImageSize);
+    InitPlacesBar(BarImageSize);
 }
 
 void ZtSimpleFileDialog::OnFolderChange()

@@ -142,7 +142,7 @@ ZtReturn ZtRecordArchive::loadTSLVHeader(Int16u& type, Int16u& version, Int32u& 
 
     const BYTE scramble = (header & record::scrambled) ? LOBYTE(type) : 0;
     if (!succeeds([&] {
-            m_readInfoList.emplace_back(readPosition(), length, nLengthBytes, enhanced, scramble);
+            m_readInfoList.push_back({readPosition(), length, nLengthBytes, enhanced, scramble});
         }))
         return ZtRMemoryFull;
     m_scramble ^= scramble;

@@ -92,8 +92,8 @@ ZtReturn ZtRecordArchive::startRecord(Int16u type, Int16u version, Int16u nLengt
 
     const BYTE scramble = m_useSimpleEncryption ? LOBYTE(type) : 0;
     if (!succeeds([&] {
-            m_writeInfoList.emplace_back(m_currentBuffer->position(), 0, nLengthBytes,
-                                         m_writeEnhanced, scramble);
+            m_writeInfoList.push_back(
+                {m_currentBuffer->position(), 0, nLengthBytes, m_writeEnhanced, scramble});
         }))
         return ZtRMemoryFull;
     m_scramble ^= scramble;
