@@ -31,7 +31,6 @@ public:
 
     const TYPE& GetAt(INT_PTR index) const { return m_elements[checked(index)]; }
     TYPE& GetAt(INT_PTR index) { return m_elements[checked(index)]; }
-    TYPE& ElementAt(INT_PTR index) { return GetAt(index); }
     const TYPE& operator[](INT_PTR index) const { return GetAt(index); }
     TYPE& operator[](INT_PTR index) { return GetAt(index); }
     void SetAt(INT_PTR index, ARG_TYPE element) { GetAt(index) = element; }

@@ -48,12 +48,6 @@ public:
 
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
-    void SetRange32(int lower, int upper)
-    {
-        afx::detail::sendTo<void>(m_hWnd, PBM_SETRANGE32, lower, upper);
-    }
-    void GetRange(int& lower, int& upper) const;
-    int GetPos() const { return afx::detail::sendTo<int>(m_hWnd, PBM_GETPOS); }
     int SetPos(int position) { return afx::detail::sendTo<int>(m_hWnd, PBM_SETPOS, position); }
     int OffsetPos(int distance) { return afx::detail::sendTo<int>(m_hWnd, PBM_DELTAPOS, distance); }
     int SetStep(int step) { return afx::detail::sendTo<int>(m_hWnd, PBM_SETSTEP, step); }
@@ -79,19 +73,6 @@ public:
     void RelayEvent(LPMSG message)
     {
         afx::detail::sendTo<void>(m_hWnd, TTM_RELAYEVENT, 0, message);
-    }
-    int GetDelayTime(DWORD which) const
-    {
-        return afx::detail::sendTo<int>(m_hWnd, TTM_GETDELAYTIME, which);
-    }
-    void SetDelayTime(DWORD which, int time)
-    {
-        afx::detail::sendTo<void>(m_hWnd, TTM_SETDELAYTIME, which, MAKELPARAM(time, 0));
-    }
-    int GetMaxTipWidth() const { return afx::detail::sendTo<int>(m_hWnd, TTM_GETMAXTIPWIDTH); }
-    int SetMaxTipWidth(int width)
-    {
-        return afx::detail::sendTo<int>(m_hWnd, TTM_SETMAXTIPWIDTH, 0, width);
     }
 };
 
@@ -136,10 +117,6 @@ public:
     {
         return afx::detail::sendTo<BOOL>(m_hWnd, TB_ADDBUTTONS, count, buttons);
     }
-    BOOL InsertButton(int index, LPTBBUTTON button)
-    {
-        return afx::detail::sendTo<BOOL>(m_hWnd, TB_INSERTBUTTON, index, button);
-    }
     BOOL DeleteButton(int index)
     {
         return afx::detail::sendTo<BOOL>(m_hWnd, TB_DELETEBUTTON, index);
@@ -182,10 +159,6 @@ public:
     {
         return afx::detail::sendTo<BOOL>(m_hWnd, TB_ISBUTTONCHECKED, id);
     }
-    BOOL IsButtonPressed(int id) const
-    {
-        return afx::detail::sendTo<BOOL>(m_hWnd, TB_ISBUTTONPRESSED, id);
-    }
 };
 
 /// A rich edit field. Whoever creates the window loads the library that registers its class.
@@ -202,6 +175,5 @@ public:
     {
         afx::detail::sendTo<void>(m_hWnd, EM_REPLACESEL, canUndo, text);
     }
-    BOOL CanUndo() const { return afx::detail::sendTo<BOOL>(m_hWnd, EM_CANUNDO); }
     BOOL Undo() { return afx::detail::sendTo<BOOL>(m_hWnd, EM_UNDO); }
 };

@@ -80,11 +80,6 @@ public:
     {
         afx::detail::sendTo<void>(m_hWnd, EM_LIMITTEXT, characters);
     }
-    UINT GetLimitText() const { return afx::detail::sendTo<UINT>(m_hWnd, EM_GETLIMITTEXT); }
-    BOOL SetReadOnly(BOOL readOnly = TRUE)
-    {
-        return afx::detail::sendTo<BOOL>(m_hWnd, EM_SETREADONLY, readOnly);
-    }
     BOOL Undo() { return afx::detail::sendTo<BOOL>(m_hWnd, EM_UNDO); }
     void Paste() { afx::detail::sendTo<void>(m_hWnd, WM_PASTE); }
 };

@@ -31,7 +31,6 @@ AFX_API void DDX_Check(CDataExchange* exchange, int id, int& value);
 /// The index of the checked button in the group that begins with `id`; -1 for none.
 AFX_API void DDX_Radio(CDataExchange* exchange, int id, int& value);
 AFX_API void DDX_CBString(CDataExchange* exchange, int id, CString& value);
-AFX_API void DDX_CBIndex(CDataExchange* exchange, int id, int& index);
 
 /// Subclasses the control with `control` on the first exchange.
 AFX_API void DDX_Control(CDataExchange* exchange, int id, CWnd& control);

@@ -64,9 +64,6 @@ public:
     CGdiObject* SelectObject(CGdiObject* object);
     HGDIOBJ SelectObject(HGDIOBJ object);
     virtual CGdiObject* SelectStockObject(int index);
-    CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
-    UINT RealizePalette() { return ::RealizePalette(m_hDC); }
-    CFont* GetCurrentFont() const;
 
     // Attributes. Each setter returns the previous value.
     COLORREF GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
@@ -90,7 +87,6 @@ public:
     virtual int SetMapMode(int mode);
     virtual CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT origin) { return SetViewportOrg(origin.x, origin.y); }
-    virtual CPoint OffsetViewportOrg(int dx, int dy);
     virtual CSize SetViewportExt(int cx, int cy);
     CSize SetViewportExt(SIZE size) { return SetViewportExt(size.cx, size.cy); }
     CPoint SetWindowOrg(int x, int y);
@@ -122,8 +118,6 @@ public:
     CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);
     BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
-    BOOL Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count); }
-    BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
     BOOL Rectangle(int l, int t, int r, int b) { return ::Rectangle(m_hDC, l, t, r, b); }
     BOOL Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
     BOOL Ellipse(int l, int t, int r, int b) { return ::Ellipse(m_hDC, l, t, r, b); }
@@ -136,11 +130,6 @@ public:
     {
         return ::DrawEdge(m_hDC, rect, edge, flags);
     }
-    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state)
-    {
-        return ::DrawFrameControl(m_hDC, rect, type, state);
-    }
-    BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
     /// These four leave the background colour changed.
     void FillSolidRect(LPCRECT rect, COLORREF color);

@@ -33,14 +33,10 @@ public:
 
     void MapDialogRect(LPRECT rect) const { ::MapDialogRect(m_hWnd, rect); }
     void SetHelpID(UINT id) { m_nIDHelp = id; }
-    void NextDlgCtrl() const { SendMessage(WM_NEXTDLGCTL); }
-    void PrevDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 1); }
     void GotoDlgCtrl(CWnd* control)
     {
         SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), TRUE);
     }
-    void SetDefID(UINT id) { SendMessage(DM_SETDEFID, id); }
-    DWORD GetDefID() const { return static_cast<DWORD>(SendMessage(DM_GETDEFID)); }
 
     /// Fills the controls; when that fails the dialog ends with -1. TRUE lets the system set the
     /// focus.

@@ -95,12 +95,10 @@ class AFX_API CFileException : public CException {
 
     BOOL GetErrorMessage(LPWSTR buffer, UINT size, PUINT helpContext = nullptr) const override;
 
-    /// The cause that stands for a Windows error code, or for a C run-time one.
+    /// The cause that stands for a Windows error code.
     static int OsErrorToException(LONG osError);
-    static int ErrnoToException(int error);
-    /// These throw unless the code is 0.
+    /// Throws unless the code is 0.
     static void ThrowOsError(LONG osError, LPCWSTR fileName = nullptr);
-    static void ThrowErrno(int error, LPCWSTR fileName = nullptr);
 
     int m_cause;
     LONG m_lOsError;

@@ -26,8 +26,6 @@ public:
     CString GetFileName() const;
     CString GetFolderPath() const;
 
-    OPENFILENAME& GetOFN() { return m_ofn; }
-
     OPENFILENAME m_ofn{};
 
 protected:

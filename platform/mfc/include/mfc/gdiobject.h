@@ -29,7 +29,6 @@ public:
 
     BOOL CreateStockObject(int index) { return Attach(::GetStockObject(index)); }
     int GetObject(int size, void* buffer) const { return ::GetObject(m_hObject, size, buffer); }
-    BOOL UnrealizeObject() { return ::UnrealizeObject(m_hObject); }
 
     HGDIOBJ m_hObject = nullptr;
 };
@@ -69,13 +68,7 @@ public:
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
 
     BOOL CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
-    BOOL CreateHatchBrush(int hatch, COLORREF color)
-    {
-        return Attach(::CreateHatchBrush(hatch, color));
-    }
     BOOL CreatePatternBrush(class CBitmap* pattern);
-    BOOL CreateSysColorBrush(int index) { return Attach(::GetSysColorBrush(index)); }
-    int GetLogBrush(LOGBRUSH* brush) const { return GetObject(sizeof *brush, brush); }
 };
 
 class AFX_API CFont : public CGdiObject {
@@ -110,20 +103,6 @@ public:
     }
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     int GetBitmap(BITMAP* bitmap) const { return GetObject(sizeof *bitmap, bitmap); }
-};
-
-class AFX_API CPalette : public CGdiObject {
-    DECLARE_DYNAMIC(CPalette)
-
-public:
-    static CPalette* FromHandle(HPALETTE handle);
-    operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
-
-    BOOL CreatePalette(const LOGPALETTE* palette) { return Attach(::CreatePalette(palette)); }
-    UINT GetPaletteEntries(UINT first, UINT count, PALETTEENTRY* entries) const
-    {
-        return ::GetPaletteEntries(*this, first, count, entries);
-    }
 };
 
 class AFX_API CRgn : public CGdiObject {

@@ -34,7 +34,6 @@ public:
     {
     }
 
-    void SetPoint(int newX, int newY) noexcept { *this = {newX, newY}; }
     void Offset(int dx, int dy) noexcept { *this = {x + dx, y + dy}; }
     void Offset(POINT by) noexcept { Offset(by.x, by.y); }
     void Offset(SIZE by) noexcept { Offset(by.cx, by.cy); }
@@ -81,17 +80,14 @@ public:
     }
 
     constexpr BOOL IsRectEmpty() const noexcept { return right <= left || bottom <= top; }
-    constexpr BOOL IsRectNull() const noexcept { return (left | top | right | bottom) == 0; }
     constexpr BOOL PtInRect(POINT point) const noexcept
     {
         return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
     }
-    BOOL EqualRect(LPCRECT other) const noexcept { return ::EqualRect(this, other); }
 
     void SetRect(int l, int t, int r, int b) noexcept { *this = {l, t, r, b}; }
     void SetRect(POINT topLeft, POINT bottomRight) noexcept { *this = {topLeft, bottomRight}; }
     void SetRectEmpty() noexcept { *this = {}; }
-    void CopyRect(LPCRECT source) noexcept { *this = *source; }
 
     void InflateRect(int l, int t, int r, int b) noexcept
     {

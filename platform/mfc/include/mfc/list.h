@@ -77,15 +77,6 @@ public:
         return positionOf(node);
     }
 
-    /// Null for an index outside the list.
-    POSITION FindIndex(INT_PTR index) const
-    {
-        Node* node = index >= 0 ? m_head : nullptr;
-        for (; node && index > 0; --index)
-            node = node->next;
-        return positionOf(node);
-    }
-
 private:
     struct Node {
         Node* previous;

@@ -62,10 +62,6 @@ public:
         return afx::detail::sendTo<int>(m_hWnd, LB_SELECTSTRING, startAfter, prefix);
     }
 
-    int GetTextLen(int index) const
-    {
-        return afx::detail::sendTo<int>(m_hWnd, LB_GETTEXTLEN, index);
-    }
     int GetText(int index, LPTSTR buffer) const
     {
         return afx::detail::sendTo<int>(m_hWnd, LB_GETTEXT, index, buffer);
@@ -177,10 +173,6 @@ public:
         return afx::detail::sendTo<int>(m_hWnd, CB_SELECTSTRING, startAfter, prefix);
     }
 
-    int GetLBTextLen(int index) const
-    {
-        return afx::detail::sendTo<int>(m_hWnd, CB_GETLBTEXTLEN, index);
-    }
     int GetLBText(int index, LPTSTR buffer) const
     {
         return afx::detail::sendTo<int>(m_hWnd, CB_GETLBTEXT, index, buffer);
@@ -203,10 +195,6 @@ public:
         afx::detail::sendTo<void>(m_hWnd, CB_SHOWDROPDOWN, show);
     }
     BOOL GetDroppedState() const { return afx::detail::sendTo<BOOL>(m_hWnd, CB_GETDROPPEDSTATE); }
-    void GetDroppedControlRect(LPRECT rect) const
-    {
-        afx::detail::sendTo<void>(m_hWnd, CB_GETDROPPEDCONTROLRECT, 0, rect);
-    }
     int GetDroppedWidth() const { return afx::detail::sendTo<int>(m_hWnd, CB_GETDROPPEDWIDTH); }
     int SetDroppedWidth(UINT width)
     {

@@ -21,7 +21,6 @@ public:
     HMENU GetSafeHmenu() const;
     operator HMENU() const { return m_hMenu; }
 
-    BOOL CreateMenu() { return Attach(::CreateMenu()); }
     BOOL CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
     BOOL LoadMenu(LPCTSTR name);
     BOOL LoadMenu(UINT id) { return LoadMenu(MAKEINTRESOURCE(id)); }
@@ -31,17 +30,7 @@ public:
     {
         return ::AppendMenu(m_hMenu, flags, id, text);
     }
-    BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr)
-    {
-        return ::InsertMenu(m_hMenu, position, flags, id, text);
-    }
-    BOOL ModifyMenu(UINT position, UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr)
-    {
-        return ::ModifyMenu(m_hMenu, position, flags, id, text);
-    }
-    BOOL DeleteMenu(UINT position, UINT flags) { return ::DeleteMenu(m_hMenu, position, flags); }
     BOOL RemoveMenu(UINT position, UINT flags) { return ::RemoveMenu(m_hMenu, position, flags); }
-    UINT CheckMenuItem(UINT item, UINT check) { return ::CheckMenuItem(m_hMenu, item, check); }
     UINT EnableMenuItem(UINT item, UINT enable) { return ::EnableMenuItem(m_hMenu, item, enable); }
 
     int GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }

@@ -167,9 +167,6 @@ protected:                                        \
 #define ON_NOTIFY(code, control, member) \
     AFX_MAP_ENTRY((WM_NOTIFY, code, control, control), false, member, void, (NMHDR*, LRESULT*), \
                   call.header(), call.answer())
-#define ON_NOTIFY_RANGE(code, first, last, member) \
-    AFX_MAP_ENTRY((WM_NOTIFY, code, first, last), false, member, void, (UINT, NMHDR*, LRESULT*), \
-                  call.id, call.header(), call.answer())
 #define ON_NOTIFY_EX_RANGE(code, first, last, member) \
     AFX_MAP_ENTRY((WM_NOTIFY, code, first, last), true, member, BOOL, (UINT, NMHDR*, LRESULT*), \
                   call.id, call.header(), call.answer())
@@ -192,18 +189,8 @@ protected:                                        \
 // clang-format on
 
 #define ON_BN_CLICKED(control, member) ON_CONTROL(BN_CLICKED, control, member)
-#define ON_STN_CLICKED(control, member) ON_CONTROL(STN_CLICKED, control, member)
 #define ON_EN_CHANGE(control, member) ON_CONTROL(EN_CHANGE, control, member)
-#define ON_EN_UPDATE(control, member) ON_CONTROL(EN_UPDATE, control, member)
-#define ON_EN_SETFOCUS(control, member) ON_CONTROL(EN_SETFOCUS, control, member)
-#define ON_EN_KILLFOCUS(control, member) ON_CONTROL(EN_KILLFOCUS, control, member)
 #define ON_LBN_SELCHANGE(control, member) ON_CONTROL(LBN_SELCHANGE, control, member)
-#define ON_LBN_DBLCLK(control, member) ON_CONTROL(LBN_DBLCLK, control, member)
 #define ON_CBN_SELCHANGE(control, member) ON_CONTROL(CBN_SELCHANGE, control, member)
-#define ON_CBN_SELENDOK(control, member) ON_CONTROL(CBN_SELENDOK, control, member)
-#define ON_CBN_EDITCHANGE(control, member) ON_CONTROL(CBN_EDITCHANGE, control, member)
-#define ON_CBN_EDITUPDATE(control, member) ON_CONTROL(CBN_EDITUPDATE, control, member)
 #define ON_CBN_DROPDOWN(control, member) ON_CONTROL(CBN_DROPDOWN, control, member)
 #define ON_CBN_CLOSEUP(control, member) ON_CONTROL(CBN_CLOSEUP, control, member)
-#define ON_CBN_SETFOCUS(control, member) ON_CONTROL(CBN_SETFOCUS, control, member)
-#define ON_CBN_KILLFOCUS(control, member) ON_CONTROL(CBN_KILLFOCUS, control, member)

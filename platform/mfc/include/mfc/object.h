@@ -105,7 +105,6 @@ private:
 #define RUNTIME_CLASS(Class) (Class::GetThisClass())
 #define DYNAMIC_DOWNCAST(Class, object) \
     static_cast<Class*>(AfxDynamicDownCast(RUNTIME_CLASS(Class), object))
-#define ASSERT_KINDOF(Class, object) ASSERT((object)->IsKindOf(RUNTIME_CLASS(Class)))
 
 /// These leave the access at `public`.
 #define DECLARE_DYNAMIC(Class)               \

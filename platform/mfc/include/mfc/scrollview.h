@@ -12,7 +12,6 @@ public:
     void SetScrollSizes(int mapMode, SIZE total, const SIZE& page = {}, const SIZE& line = {});
     /// In logical units.
     CSize GetTotalSize() const { return m_totalLog; }
-    void GetDeviceScrollSizes(int& mapMode, SIZE& total, SIZE& page, SIZE& line) const;
 
     /// The point of the surface that is at the window's top left, in logical units.
     CPoint GetScrollPosition() const;

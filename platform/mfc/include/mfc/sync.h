@@ -57,15 +57,6 @@ class AFX_API CMutex : public CSyncObject {
     BOOL Unlock() override { return ReleaseMutex(m_hObject); }
 };
 
-class AFX_API CSemaphore : public CSyncObject {
-    DECLARE_DYNAMIC(CSemaphore)
-
-    explicit CSemaphore(LONG initialCount = 1, LONG maxCount = 1, LPCWSTR name = nullptr,
-                        LPSECURITY_ATTRIBUTES security = nullptr);
-
-    BOOL Unlock() override { return ReleaseSemaphore(m_hObject, 1, nullptr); }
-};
-
 /// Holds a synchronisation object, which must outlive it, at most once and at most until it is
 /// destroyed.
 class AFX_API CSingleLock {
@@ -79,7 +70,6 @@ public:
     BOOL Lock(DWORD timeout = INFINITE);
     /// TRUE when the object is not held afterwards.
     BOOL Unlock();
-    BOOL IsLocked() const { return m_bAcquired; }
 
 protected:
     CSyncObject* m_pObject;

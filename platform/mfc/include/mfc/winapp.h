@@ -71,7 +71,6 @@ public:
     HCURSOR LoadStandardCursor(LPCTSTR name) const { return ::LoadCursor(nullptr, name); }
     HICON LoadIcon(LPCTSTR name) const;
     HICON LoadIcon(UINT id) const { return LoadIcon(MAKEINTRESOURCE(id)); }
-    HICON LoadStandardIcon(LPCTSTR name) const { return ::LoadIcon(nullptr, name); }
 
     /// Shows the box of AfxMessageBox.
     virtual int DoMessageBox(LPCTSTR prompt, UINT type, UINT promptId);

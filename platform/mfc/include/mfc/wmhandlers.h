@@ -11,15 +11,12 @@
 
 #define ON_WM_CREATE() \
     AFX_ON_WM(WM_CREATE, OnCreate, int, (LPCREATESTRUCT), call.lParamAs<LPCREATESTRUCT>())
-#define ON_WM_NCCREATE() \
-    AFX_ON_WM(WM_NCCREATE, OnNcCreate, BOOL, (LPCREATESTRUCT), call.lParamAs<LPCREATESTRUCT>())
 #define ON_WM_DESTROY() AFX_ON_WM(WM_DESTROY, OnDestroy, void, ())
 #define ON_WM_CLOSE() AFX_ON_WM(WM_CLOSE, OnClose, void, ())
 #define ON_WM_PAINT() AFX_ON_WM(WM_PAINT, OnPaint, void, ())
 #define ON_WM_NCPAINT() AFX_ON_WM(WM_NCPAINT, OnNcPaint, void, ())
 #define ON_WM_CANCELMODE() AFX_ON_WM(WM_CANCELMODE, OnCancelMode, void, ())
 #define ON_WM_MOUSELEAVE() AFX_ON_WM(WM_MOUSELEAVE, OnMouseLeave, void, ())
-#define ON_WM_FONTCHANGE() AFX_ON_WM(WM_FONTCHANGE, OnFontChange, void, ())
 #define ON_WM_NCDESTROY() AFX_ON_WM(WM_NCDESTROY, OnNcDestroy, void, ())
 #define ON_WM_SYSCOLORCHANGE() AFX_ON_WM(WM_SYSCOLORCHANGE, OnSysColorChange, void, ())
 #define ON_WM_THEMECHANGED() AFX_ON_WM(WM_THEMECHANGED, OnThemeChanged, LRESULT, ())
@@ -33,31 +30,19 @@
 #define ON_WM_ENABLE() AFX_ON_WM(WM_ENABLE, OnEnable, void, (BOOL), call.wParam)
 #define ON_WM_SHOWWINDOW() \
     AFX_ON_WM(WM_SHOWWINDOW, OnShowWindow, void, (BOOL, UINT), call.wParam, call.lParam)
-#define ON_WM_MOVE() AFX_ON_WM(WM_MOVE, OnMove, void, (int, int), call.point().x, call.point().y)
 #define ON_WM_SIZE() \
     AFX_ON_WM(WM_SIZE, OnSize, void, (UINT, int, int), call.wParam, LOWORD(call.lParam), \
               HIWORD(call.lParam))
-#define ON_WM_SIZING() \
-    AFX_ON_WM(WM_SIZING, OnSizing, void, (UINT, LPRECT), call.wParam, call.lParamAs<LPRECT>())
 #define ON_WM_GETMINMAXINFO() \
     AFX_ON_WM(WM_GETMINMAXINFO, OnGetMinMaxInfo, void, (MINMAXINFO*), \
               call.lParamAs<MINMAXINFO*>())
-#define ON_WM_WINDOWPOSCHANGING() \
-    AFX_ON_WM(WM_WINDOWPOSCHANGING, OnWindowPosChanging, void, (WINDOWPOS*), \
-              call.lParamAs<WINDOWPOS*>())
-#define ON_WM_WINDOWPOSCHANGED() \
-    AFX_ON_WM(WM_WINDOWPOSCHANGED, OnWindowPosChanged, void, (WINDOWPOS*), \
-              call.lParamAs<WINDOWPOS*>())
 #define ON_WM_NCCALCSIZE() \
     AFX_ON_WM(WM_NCCALCSIZE, OnNcCalcSize, void, (BOOL, NCCALCSIZE_PARAMS*), call.wParam, \
               call.lParamAs<NCCALCSIZE_PARAMS*>())
 #define ON_WM_NCHITTEST() AFX_ON_WM(WM_NCHITTEST, OnNcHitTest, LRESULT, (CPoint), call.point())
-#define ON_WM_NCACTIVATE() AFX_ON_WM(WM_NCACTIVATE, OnNcActivate, BOOL, (BOOL), call.wParam)
 #define ON_WM_ACTIVATE() \
     AFX_ON_WM(WM_ACTIVATE, OnActivate, void, (UINT, CWnd*, BOOL), LOWORD(call.wParam), \
               CWnd::FromHandle(call.lParamAs<HWND>()), HIWORD(call.wParam))
-#define ON_WM_ACTIVATEAPP() \
-    AFX_ON_WM(WM_ACTIVATEAPP, OnActivateApp, void, (BOOL, DWORD), call.wParam, call.lParam)
 #define ON_WM_MDIACTIVATE() \
     AFX_ON_WM(WM_MDIACTIVATE, OnMDIActivate, void, (BOOL, CWnd*, CWnd*), call.lParamAs<HWND>() == \
               static_cast<ThisClass&>(target).m_hWnd, CWnd::FromHandle(call.lParamAs<HWND>()), \
@@ -70,9 +55,6 @@
     AFX_ON_WM(WM_SETFOCUS, OnSetFocus, void, (CWnd*), CWnd::FromHandle(call.wParamAs<HWND>()))
 #define ON_WM_KILLFOCUS() \
     AFX_ON_WM(WM_KILLFOCUS, OnKillFocus, void, (CWnd*), CWnd::FromHandle(call.wParamAs<HWND>()))
-#define ON_WM_CAPTURECHANGED() \
-    AFX_ON_WM(WM_CAPTURECHANGED, OnCaptureChanged, void, (CWnd*), \
-              CWnd::FromHandle(call.lParamAs<HWND>()))
 #define ON_WM_ERASEBKGND() \
     AFX_ON_WM(WM_ERASEBKGND, OnEraseBkgnd, BOOL, (CDC*), CDC::FromHandle(call.wParamAs<HDC>()))
 #define ON_WM_CTLCOLOR() \
@@ -94,8 +76,6 @@
 #define ON_WM_CONTEXTMENU() \
     AFX_ON_WM(WM_CONTEXTMENU, OnContextMenu, void, (CWnd*, CPoint), \
               CWnd::FromHandle(call.wParamAs<HWND>()), call.point())
-#define ON_WM_INITMENU() \
-    AFX_ON_WM(WM_INITMENU, OnInitMenu, void, (CMenu*), CMenu::FromHandle(call.wParamAs<HMENU>()))
 #define ON_WM_INITMENUPOPUP() \
     AFX_ON_WM(WM_INITMENUPOPUP, OnInitMenuPopup, void, (CMenu*, UINT, BOOL), \
               CMenu::FromHandle(call.wParamAs<HMENU>()), LOWORD(call.lParam), HIWORD(call.lParam))
@@ -113,15 +93,6 @@
 #define ON_WM_CHAR() \
     AFX_ON_WM(WM_CHAR, OnChar, void, (UINT, UINT, UINT), call.wParam, LOWORD(call.lParam), \
               HIWORD(call.lParam))
-#define ON_WM_SYSKEYDOWN() \
-    AFX_ON_WM(WM_SYSKEYDOWN, OnSysKeyDown, void, (UINT, UINT, UINT), call.wParam, \
-              LOWORD(call.lParam), HIWORD(call.lParam))
-#define ON_WM_SYSKEYUP() \
-    AFX_ON_WM(WM_SYSKEYUP, OnSysKeyUp, void, (UINT, UINT, UINT), call.wParam, LOWORD(call.lParam), \
-              HIWORD(call.lParam))
-#define ON_WM_SYSCHAR() \
-    AFX_ON_WM(WM_SYSCHAR, OnSysChar, void, (UINT, UINT, UINT), call.wParam, LOWORD(call.lParam), \
-              HIWORD(call.lParam))
 #define ON_WM_MOUSEMOVE() \
     AFX_ON_WM(WM_MOUSEMOVE, OnMouseMove, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_LBUTTONDOWN() \
@@ -134,18 +105,10 @@
     AFX_ON_WM(WM_RBUTTONDOWN, OnRButtonDown, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_RBUTTONUP() \
     AFX_ON_WM(WM_RBUTTONUP, OnRButtonUp, void, (UINT, CPoint), call.wParam, call.point())
-#define ON_WM_RBUTTONDBLCLK() \
-    AFX_ON_WM(WM_RBUTTONDBLCLK, OnRButtonDblClk, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_MBUTTONDOWN() \
     AFX_ON_WM(WM_MBUTTONDOWN, OnMButtonDown, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_MBUTTONUP() \
     AFX_ON_WM(WM_MBUTTONUP, OnMButtonUp, void, (UINT, CPoint), call.wParam, call.point())
-#define ON_WM_MBUTTONDBLCLK() \
-    AFX_ON_WM(WM_MBUTTONDBLCLK, OnMButtonDblClk, void, (UINT, CPoint), call.wParam, call.point())
-#define ON_WM_NCMOUSEMOVE() \
-    AFX_ON_WM(WM_NCMOUSEMOVE, OnNcMouseMove, void, (UINT, CPoint), call.wParam, call.point())
-#define ON_WM_NCLBUTTONDOWN() \
-    AFX_ON_WM(WM_NCLBUTTONDOWN, OnNcLButtonDown, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_MOUSEWHEEL() \
     AFX_ON_WM(WM_MOUSEWHEEL, OnMouseWheel, BOOL, (UINT, short, CPoint), LOWORD(call.wParam), \
               static_cast<short>(HIWORD(call.wParam)), call.point())
@@ -174,19 +137,4 @@
 #define ON_WM_CTLCOLOR_REFLECT() \
     AFX_ON_WM(WM_REFLECT_BASE + WM_CTLCOLOR, CtlColor, HBRUSH, (CDC*, UINT), \
               CDC::FromHandle(call.wParamAs<HDC>()), call.id)
-#define ON_WM_DRAWITEM_REFLECT() \
-    AFX_ON_WM(WM_REFLECT_BASE + WM_DRAWITEM, DrawItem, void, (LPDRAWITEMSTRUCT), \
-              call.lParamAs<LPDRAWITEMSTRUCT>())
-#define ON_WM_MEASUREITEM_REFLECT() \
-    AFX_ON_WM(WM_REFLECT_BASE + WM_MEASUREITEM, MeasureItem, void, (LPMEASUREITEMSTRUCT), \
-              call.lParamAs<LPMEASUREITEMSTRUCT>())
-#define ON_WM_DELETEITEM_REFLECT() \
-    AFX_ON_WM(WM_REFLECT_BASE + WM_DELETEITEM, DeleteItem, void, (LPDELETEITEMSTRUCT), \
-              call.lParamAs<LPDELETEITEMSTRUCT>())
-#define ON_WM_HSCROLL_REFLECT() \
-    AFX_ON_WM(WM_REFLECT_BASE + WM_HSCROLL, HScroll, void, (UINT, UINT), LOWORD(call.wParam), \
-              static_cast<short>(HIWORD(call.wParam)))
-#define ON_WM_VSCROLL_REFLECT() \
-    AFX_ON_WM(WM_REFLECT_BASE + WM_VSCROLL, VScroll, void, (UINT, UINT), LOWORD(call.wParam), \
-              static_cast<short>(HIWORD(call.wParam)))
 // clang-format on

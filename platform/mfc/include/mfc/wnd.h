@@ -122,7 +122,6 @@ public:
     HICON GetIcon(BOOL big) const { return reinterpret_cast<HICON>(SendMessage(WM_GETICON, big)); }
     CMenu* GetMenu() const;
     BOOL SetMenu(CMenu* menu);
-    CMenu* GetSystemMenu(BOOL revert) const;
     void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
     void DragAcceptFiles(BOOL accept = TRUE) { ::DragAcceptFiles(m_hWnd, accept); }
 
@@ -136,12 +135,6 @@ public:
     }
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
-    BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
-    BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement)
-    {
-        return ::SetWindowPlacement(m_hWnd, placement);
-    }
-    void BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
     BOOL IsZoomed() const { return ::IsZoomed(m_hWnd); }
     void ClientToScreen(LPPOINT point) const { ::ClientToScreen(m_hWnd, point); }
@@ -178,7 +171,6 @@ public:
     // Painting
 
     CDC* GetDC();
-    CDC* GetWindowDC();
     int ReleaseDC(CDC* dc);
     BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
     BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
@@ -186,18 +178,11 @@ public:
     void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, redraw); }
     void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
     void InvalidateRect(LPCRECT rect, BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, rect, erase); }
-    void ValidateRect(LPCRECT rect) { ::ValidateRect(m_hWnd, rect); }
-    BOOL GetUpdateRect(LPRECT rect, BOOL erase = FALSE)
-    {
-        return ::GetUpdateRect(m_hWnd, rect, erase);
-    }
     BOOL RedrawWindow(LPCRECT rect = nullptr, HRGN region = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE)
     {
         return ::RedrawWindow(m_hWnd, rect, region, flags);
     }
-    BOOL LockWindowUpdate() { return ::LockWindowUpdate(m_hWnd); }
-    void UnlockWindowUpdate() { ::LockWindowUpdate(nullptr); }
 
     // Input
 
@@ -219,20 +204,11 @@ public:
     // Relatives
 
     static CWnd* GetDesktopWindow() { return FromHandle(::GetDesktopWindow()); }
-    static CWnd* WindowFromPoint(POINT point) { return FromHandle(::WindowFromPoint(point)); }
-    CWnd* ChildWindowFromPoint(POINT point) const
-    {
-        return FromHandle(::ChildWindowFromPoint(m_hWnd, point));
-    }
     CWnd* GetWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
     CWnd* GetNextWindow(UINT direction = GW_HWNDNEXT) const { return GetWindow(direction); }
     CWnd* GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
     CWnd* GetLastActivePopup() const { return FromHandle(::GetLastActivePopup(m_hWnd)); }
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-    CWnd* SetParent(CWnd* parent)
-    {
-        return FromHandle(::SetParent(m_hWnd, parent ? parent->m_hWnd : nullptr));
-    }
     BOOL IsChild(const CWnd* window) const
     {
         return ::IsChild(m_hWnd, window ? window->m_hWnd : nullptr);
@@ -282,10 +258,6 @@ public:
         return ::GetDlgItemInt(m_hWnd, id, translated, isSigned);
     }
     void CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
-    void CheckRadioButton(int first, int last, int checked)
-    {
-        ::CheckRadioButton(m_hWnd, first, last, checked);
-    }
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
 
     /// Runs DoDataExchange, towards the members when `saveAndValidate` is set. FALSE when it threw;
@@ -339,7 +311,6 @@ public:
     /// The greatest position that the thumb can reach.
     int GetScrollLimit(int bar) const;
     void ShowScrollBar(UINT bar, BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, bar, show); }
-    void EnableScrollBarCtrl(int bar, BOOL enable = TRUE) { ShowScrollBar(bar, enable); }
     void ScrollWindow(int dx, int dy, LPCRECT rect = nullptr, LPCRECT clip = nullptr)
     {
         ::ScrollWindow(m_hWnd, dx, dy, rect, clip);
@@ -408,35 +379,26 @@ protected:
 
     // These leave the message as it arrived to the window's own procedure.
     afx_msg int OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
-    afx_msg BOOL OnNcCreate(LPCREATESTRUCT) { return static_cast<BOOL>(Default()); }
     afx_msg void OnDestroy() { Default(); }
     afx_msg void OnClose() { Default(); }
     afx_msg void OnPaint() { Default(); }
     afx_msg void OnNcPaint() { Default(); }
     afx_msg void OnCancelMode() { Default(); }
     afx_msg void OnMouseLeave() { Default(); }
-    afx_msg void OnFontChange() { Default(); }
     afx_msg LRESULT OnThemeChanged() { return Default(); }
     afx_msg BOOL OnQueryEndSession() { return static_cast<BOOL>(Default()); }
     afx_msg void OnEndSession(BOOL) { Default(); }
     afx_msg void OnEnable(BOOL) { Default(); }
     afx_msg void OnShowWindow(BOOL, UINT) { Default(); }
-    afx_msg void OnMove(int, int) { Default(); }
     afx_msg void OnSize(UINT, int, int) { Default(); }
-    afx_msg void OnSizing(UINT, LPRECT) { Default(); }
     afx_msg void OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
-    afx_msg void OnWindowPosChanging(WINDOWPOS*) { Default(); }
-    afx_msg void OnWindowPosChanged(WINDOWPOS*) { Default(); }
     afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) { Default(); }
     afx_msg LRESULT OnNcHitTest(CPoint) { return Default(); }
-    afx_msg BOOL OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
     afx_msg void OnActivate(UINT, CWnd*, BOOL) { Default(); }
-    afx_msg void OnActivateApp(BOOL, DWORD) { Default(); }
     afx_msg void OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
     afx_msg int OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
     afx_msg void OnSetFocus(CWnd*) { Default(); }
     afx_msg void OnKillFocus(CWnd*) { Default(); }
-    afx_msg void OnCaptureChanged(CWnd*) { Default(); }
     afx_msg BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
     afx_msg BOOL OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
     afx_msg UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
@@ -444,27 +406,19 @@ protected:
     afx_msg void OnSysCommand(UINT, LPARAM) { Default(); }
     afx_msg void OnDropFiles(HDROP) { Default(); }
     afx_msg void OnContextMenu(CWnd*, CPoint) { Default(); }
-    afx_msg void OnInitMenu(CMenu*) { Default(); }
     afx_msg void OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
     afx_msg void OnMenuSelect(UINT, UINT, HMENU) { Default(); }
     afx_msg void OnKeyDown(UINT, UINT, UINT) { Default(); }
     afx_msg void OnKeyUp(UINT, UINT, UINT) { Default(); }
     afx_msg void OnChar(UINT, UINT, UINT) { Default(); }
-    afx_msg void OnSysKeyDown(UINT, UINT, UINT) { Default(); }
-    afx_msg void OnSysKeyUp(UINT, UINT, UINT) { Default(); }
-    afx_msg void OnSysChar(UINT, UINT, UINT) { Default(); }
     afx_msg void OnMouseMove(UINT, CPoint) { Default(); }
     afx_msg void OnLButtonDown(UINT, CPoint) { Default(); }
     afx_msg void OnLButtonUp(UINT, CPoint) { Default(); }
     afx_msg void OnLButtonDblClk(UINT, CPoint) { Default(); }
     afx_msg void OnRButtonDown(UINT, CPoint) { Default(); }
     afx_msg void OnRButtonUp(UINT, CPoint) { Default(); }
-    afx_msg void OnRButtonDblClk(UINT, CPoint) { Default(); }
     afx_msg void OnMButtonDown(UINT, CPoint) { Default(); }
     afx_msg void OnMButtonUp(UINT, CPoint) { Default(); }
-    afx_msg void OnMButtonDblClk(UINT, CPoint) { Default(); }
-    afx_msg void OnNcMouseMove(UINT, CPoint) { Default(); }
-    afx_msg void OnNcLButtonDown(UINT, CPoint) { Default(); }
     afx_msg BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
 
     HWND m_hWndOwner = nullptr;

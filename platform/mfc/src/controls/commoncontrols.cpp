@@ -38,14 +38,6 @@ BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     return CWnd::Create(PROGRESS_CLASS, nullptr, style, rect, parent, id);
 }
 
-void CProgressCtrl::GetRange(int& lower, int& upper) const
-{
-    PBRANGE range{};
-    sendTo<void>(m_hWnd, PBM_GETRANGE, FALSE, &range);
-    lower = range.iLow;
-    upper = range.iHigh;
-}
-
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 
 CToolTipCtrl::~CToolTipCtrl()

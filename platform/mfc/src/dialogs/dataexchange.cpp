@@ -126,11 +126,6 @@ void DDX_Check(CDataExchange* exchange, int id, int& value)
     exchangeByMessages(exchange, id, value, BM_GETCHECK, BM_SETCHECK);
 }
 
-void DDX_CBIndex(CDataExchange* exchange, int id, int& index)
-{
-    exchangeByMessages(exchange, id, index, CB_GETCURSEL, CB_SETCURSEL);
-}
-
 void DDX_Radio(CDataExchange* exchange, int id, int& value)
 {
     HWND control = exchange->PrepareCtrl(id);

@@ -152,17 +152,6 @@ CGdiObject* CDC::SelectStockObject(int index)
     return CGdiObject::FromHandle(SelectObject(::GetStockObject(index)));
 }
 
-CPalette* CDC::SelectPalette(CPalette* palette, BOOL forceBackground)
-{
-    return CPalette::FromHandle(
-        ::SelectPalette(m_hDC, static_cast<HPALETTE>(handleOf(palette)), forceBackground));
-}
-
-CFont* CDC::GetCurrentFont() const
-{
-    return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hAttribDC, OBJ_FONT)));
-}
-
 COLORREF CDC::SetTextColor(COLORREF color)
 {
     return inBoth(*this, ::SetTextColor, color);
@@ -221,11 +210,6 @@ int CDC::SetMapMode(int mode)
 CPoint CDC::SetViewportOrg(int x, int y)
 {
     return exchangePair<CPoint>(*this, ::SetViewportOrgEx, x, y);
-}
-
-CPoint CDC::OffsetViewportOrg(int dx, int dy)
-{
-    return exchangePair<CPoint>(*this, ::OffsetViewportOrgEx, dx, dy);
 }
 
 CSize CDC::SetViewportExt(int cx, int cy)

@@ -33,8 +33,6 @@ CGdiObject* typedWrapperOf(HGDIOBJ handle)
         return wrapperOf<CFont>(handle);
     case OBJ_BITMAP:
         return wrapperOf<CBitmap>(handle);
-    case OBJ_PAL:
-        return wrapperOf<CPalette>(handle);
     case OBJ_REGION:
         return wrapperOf<CRgn>(handle);
     default:
@@ -49,7 +47,6 @@ IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
-IMPLEMENT_DYNAMIC(CPalette, CGdiObject)
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 
 CGdiObject::~CGdiObject()
@@ -154,11 +151,6 @@ CBitmap* CBitmap::FromHandle(HBITMAP handle)
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 {
     return Attach(::CreateCompatibleBitmap(dc->m_hDC, width, height));
-}
-
-CPalette* CPalette::FromHandle(HPALETTE handle)
-{
-    return wrapperOf<CPalette>(handle);
 }
 
 CRgn* CRgn::FromHandle(HRGN handle)

@@ -1,7 +1,5 @@
 #include <afx.h>
 
-#include <cerrno>
-
 int CFileException::OsErrorToException(LONG osError)
 {
     switch (osError) {
@@ -71,47 +69,8 @@ int CFileException::OsErrorToException(LONG osError)
     }
 }
 
-int CFileException::ErrnoToException(int error)
-{
-    switch (error) {
-    case 0:
-        return none;
-    case ENOENT:
-        return fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return badPath;
-    case EMFILE:
-    case ENFILE:
-        return tooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EEXIST:
-    case EROFS:
-        return accessDenied;
-    case EBADF:
-        return invalidFile;
-    case ESPIPE:
-        return badSeek;
-    case EIO:
-        return hardIO;
-    case EDEADLK:
-        return sharingViolation;
-    case ENOSPC:
-        return diskFull;
-    default:
-        return genericException;
-    }
-}
-
 void CFileException::ThrowOsError(LONG osError, LPCWSTR fileName)
 {
     if (osError != NO_ERROR)
         AfxThrowFileException(OsErrorToException(osError), osError, fileName);
-}
-
-void CFileException::ThrowErrno(int error, LPCWSTR fileName)
-{
-    if (error != 0)
-        AfxThrowFileException(ErrnoToException(error), error, fileName);
 }

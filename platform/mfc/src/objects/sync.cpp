@@ -4,7 +4,6 @@ IMPLEMENT_DYNAMIC(CSyncObject, CObject)
 IMPLEMENT_DYNAMIC(CCriticalSection, CSyncObject)
 IMPLEMENT_DYNAMIC(CEvent, CSyncObject)
 IMPLEMENT_DYNAMIC(CMutex, CSyncObject)
-IMPLEMENT_DYNAMIC(CSemaphore, CSyncObject)
 
 namespace {
 
@@ -59,12 +58,6 @@ CEvent::CEvent(BOOL signalled, BOOL manualReset, LPCWSTR name, LPSECURITY_ATTRIB
 CMutex::CMutex(BOOL initiallyOwn, LPCWSTR name, LPSECURITY_ATTRIBUTES security)
 {
     m_hObject = created(CreateMutexW(security, initiallyOwn, name));
-}
-
-CSemaphore::CSemaphore(LONG initialCount, LONG maxCount, LPCWSTR name,
-                       LPSECURITY_ATTRIBUTES security)
-{
-    m_hObject = created(CreateSemaphoreW(security, initialCount, maxCount, name));
 }
 
 CSingleLock::CSingleLock(CSyncObject* object, BOOL lockNow) : m_pObject(object)

@@ -104,14 +104,6 @@ void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE& page, cons
         Invalidate();
 }
 
-void CScrollView::GetDeviceScrollSizes(int& mapMode, SIZE& total, SIZE& page, SIZE& line) const
-{
-    mapMode = m_nMapMode;
-    total = m_totalDev;
-    page = m_pageDev;
-    line = m_lineDev;
-}
-
 CPoint CScrollView::GetDeviceScrollPosition() const
 {
     return {GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT)};

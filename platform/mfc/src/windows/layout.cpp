@@ -37,12 +37,6 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int he
                           flags);
 }
 
-BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
-{
-    placement->length = sizeof *placement;
-    return ::GetWindowPlacement(m_hWnd, placement);
-}
-
 void CWnd::ClientToScreen(LPRECT rect) const
 {
     mapRect(m_hWnd, HWND_DESKTOP, rect);

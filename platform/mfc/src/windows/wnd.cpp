@@ -135,19 +135,9 @@ BOOL CWnd::SetMenu(CMenu* menu)
     return ::SetMenu(m_hWnd, menu->GetSafeHmenu());
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL revert) const
-{
-    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert));
-}
-
 CDC* CWnd::GetDC()
 {
     return CDC::FromHandle(::GetDC(m_hWnd));
-}
-
-CDC* CWnd::GetWindowDC()
-{
-    return CDC::FromHandle(::GetWindowDC(m_hWnd));
 }
 
 int CWnd::ReleaseDC(CDC* dc)

@@ -81,11 +81,10 @@ TEST(CList, PositionsSurviveEditsAroundThem)
     const POSITION three = list.AddTail(3);
     list.AddHead(1);
     list.InsertBefore(three, 2);
-    list.InsertAfter(three, 2);
+    const POSITION secondTwo = list.InsertAfter(three, 2);
     list.AddTail(5);
     EXPECT_EQ(elementsOf(list), std::vector({1, 2, 3, 2, 5}));
-    EXPECT_EQ(list.Find(2, three), list.FindIndex(3));
-    EXPECT_EQ(list.FindIndex(5), nullptr);
+    EXPECT_EQ(list.Find(2, three), secondTwo);
 
     EXPECT_EQ(list.RemoveHead(), 1);
     EXPECT_EQ(list.RemoveTail(), 5);

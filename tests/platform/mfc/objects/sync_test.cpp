@@ -16,15 +16,12 @@ bool isFreeForAnotherThread(CSyncObject& object)
 TEST(CSingleLock, HoldsItsObjectOnceAndReleasesItAtTheEnd)
 {
     CMutex mutex;
-    CSemaphore semaphore;
-    for (CSyncObject* object : std::initializer_list<CSyncObject*>{&mutex, &semaphore}) {
-        {
-            CSingleLock lock(object, TRUE);
-            EXPECT_TRUE(lock.Lock(0));
-            EXPECT_FALSE(isFreeForAnotherThread(*object));
-        }
-        EXPECT_TRUE(isFreeForAnotherThread(*object));
+    {
+        CSingleLock lock(&mutex, TRUE);
+        EXPECT_TRUE(lock.Lock(0));
+        EXPECT_FALSE(isFreeForAnotherThread(mutex));
     }
+    EXPECT_TRUE(isFreeForAnotherThread(mutex));
 }
 
 TEST(CCriticalSection, ExcludesOtherThreadsButNotItsOwner)
