@@ -138,7 +138,8 @@ public:
                                  Int16s loadChildren);
     HTREEITEM searchSubTree(const ZtString& text, HTREEITEM node, Int16s partial,
                             Int16s loadChildren);
-    /// Looks at the whole labels of the direct children of `parent`, which may be TVI_ROOT.
+    /// Looks at the whole labels of the direct children of `parent`, which may be TVI_ROOT. A
+    /// `locale` of 0 is the thread's GetLocaleID.
     HTREEITEM searchChildNode(const ZtString& text, LCID locale, HTREEITEM parent,
                               Int16s needChildren) const;
 

@@ -6,6 +6,7 @@
 #include <kelvane/kelvane.h>
 #include <ztlib/ztarray.h>
 #include <ztlib/ztresult.h>
+#include <ztlib/ztsystem.h>
 
 #include <string>
 #include <string_view>
@@ -159,9 +160,11 @@ HTREEITEM ZtTreeCtrl::searchSubTree(const ZtString& text, HTREEITEM node, Int16s
 HTREEITEM ZtTreeCtrl::searchChildNode(const ZtString& text, LCID locale, HTREEITEM parent,
                                       Int16s needChildren) const
 {
+    const LCID comparedIn = locale != 0 ? locale : GetLocaleID();
     HTREEITEM node = parent == TVI_ROOT ? getRoot() : getChild(parent);
     for (; node; node = getNextSibling(node)) {
-        if (getLabel(node).CollateNoCase(text, locale) == 0 && (!needChildren || hasChildren(node)))
+        if (getLabel(node).CollateNoCase(text, comparedIn) == 0 &&
+            (!needChildren || hasChildren(node)))
             break;
     }
     return node;
