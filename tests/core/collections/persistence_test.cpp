@@ -128,6 +128,33 @@ TEST(Persistence, AMapRefusesWhatIsNoZtObject)
     anyObjects.deleteAll();
 }
 
+/// What `collection.serialize` returns when the archive can no longer write to its stream: the
+/// archive's buffer is nearly full, so the count is what sends it to a stream that cannot grow.
+template <class Collection>
+ZtReturn storeIntoAFullStream(Collection& collection)
+{
+    BYTE block[8] = {};
+    ZtMemFile file;
+    static_cast<CMemFile*>(file.getCFilePtr())->Attach(block, sizeof block);
+    constexpr int bufferSize = 128;
+    ZtArchive archive(&file, CArchive::store, bufferSize);
+    for (int i = 0; i + 1 < bufferSize; ++i)
+        EXPECT_EQ(archive.store(BYTE{0}), ZtRNoError);
+    const ZtReturn code = collection.serialize(archive);
+    archive.Abort();
+    return code;
+}
+
+TEST(Persistence, AFailedWriteOfTheCountIsReported)
+{
+    ZtMapStringToOb byName;
+    ZtMapObToOb byObject;
+    ZtObArray objects;
+    EXPECT_EQ(storeIntoAFullStream(byName), ZtRMemoryFull);
+    EXPECT_EQ(storeIntoAFullStream(byObject), ZtRMemoryFull);
+    EXPECT_EQ(storeIntoAFullStream(objects), ZtRMemoryFull);
+}
+
 TEST(Persistence, AMapStoresItsWholeCountThoughItsSizeWraps)
 {
     std::deque<Tag> keys(0x10001);
