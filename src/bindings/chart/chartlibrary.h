@@ -5,10 +5,39 @@
 
 #include <win/guards.h>
 #include <ztlib/syncobjs.h>
+#include <ztlib/ztmodule.h>
 
 #include <type_traits>
 
 namespace ZtLib300 {
+
+/// Locks as ZtConditionalLock does (in thread-safe mode, or without a module), but straight on the
+/// critical section. Every call into a chart library takes it, so its own calls must be few.
+class EntryLock {
+public:
+    explicit EntryLock(CCriticalSection& lock) : m_held(locksAct() ? &lock.m_sect : nullptr)
+    {
+        if (m_held)
+            ::EnterCriticalSection(m_held);
+    }
+    ~EntryLock()
+    {
+        if (m_held)
+            ::LeaveCriticalSection(m_held);
+    }
+    EntryLock(const EntryLock&) = delete;
+    EntryLock& operator=(const EntryLock&) = delete;
+
+private:
+    static bool locksAct()
+    {
+        // ZtModule::GetModule, without a call of its own.
+        const auto* module = static_cast<const ZtModule*>(AfxGetApp());
+        return !module || module->inThreadSafeMode();
+    }
+
+    CRITICAL_SECTION* m_held;
+};
 
 /// A function of a chart library, looked up on its first use after each load.
 struct ChartFunction {
@@ -44,7 +73,7 @@ public:
     typename Kind::Type call(ChartFunction& function, Arguments... arguments) const
     {
         using Result = typename Kind::Type;
-        const ZtConditionalLock lock(&m_lock);
+        const EntryLock lock(m_lock);
         const bool found = resolve(function);
         const auto target = reinterpret_cast<Result (*)(Arguments...)>(function.address);
 
