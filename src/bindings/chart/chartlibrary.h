@@ -75,17 +75,27 @@ public:
         using Result = typename Kind::Type;
         const EntryLock lock(m_lock);
         const bool found = resolve(function);
-        const auto target = reinterpret_cast<Result (*)(Arguments...)>(function.address);
+        const auto target = [&] {
+            return reinterpret_cast<Result (*)(Arguments...)>(function.address);
+        };
 
         if constexpr (std::is_void_v<Result>) {
-            if (found)
-                runGuarded(function.name, [&] { target(arguments...); });
+            if constexpr (callsInRegisters<Result, Arguments...>) {
+                if (found)
+                    callGuarded<void>(function.name, nullptr, function.address, arguments...);
+            } else if (found) {
+                runGuarded(function.name, [&] { target()(arguments...); });
+            }
         } else {
             Result result{};
             if constexpr (Kind::failure != 0)
                 result = Kind::failure;
-            if (found)
-                runGuarded(function.name, [&] { result = target(arguments...); });
+            if constexpr (callsInRegisters<Result, Arguments...>) {
+                if (found)
+                    callGuarded(function.name, &result, function.address, arguments...);
+            } else if (found) {
+                runGuarded(function.name, [&] { result = target()(arguments...); });
+            }
             return result;
         }
     }
