@@ -39,11 +39,11 @@ bool runGuarded(const char* name, Body body)
 template <std::size_t>
 using RegisterPadding = std::intptr_t;
 
-/// Whether `function` can go through ztCallDirectCatchingForeign.
+/// Whether a function of these types can go through ztCallDirectCatchingForeign.
 template <class Result, class... Arguments>
 inline constexpr bool callsInRegisters =
-    sizeof...(Arguments) <= 4 &&
-    (std::is_void_v<Result> || std::is_scalar_v<Result>)&&(std::is_scalar_v<Arguments>&&...);
+    sizeof...(Arguments) <= 4 && std::conjunction_v<std::is_scalar<Arguments>...> &&
+    (std::is_void_v<Result> || std::is_scalar_v<Result>);
 
 template <class Result, class... Arguments, std::size_t... Padding>
 Result callDirect(std::index_sequence<Padding...>, void (*function)(), bool* caught,
