@@ -5,10 +5,39 @@
 
 #include <win/guards.h>
 #include <ztlib/syncobjs.h>
+#include <ztlib/ztmodule.h>
 
 #include <type_traits>
 
 namespace ZtLib300 {
+
+/// Locks as ZtConditionalLock does (in thread-safe mode, or without a module), but straight on the
+/// critical section. Every call into a chart library takes it, so its own calls must be few.
+class EntryLock {
+public:
+    explicit EntryLock(CCriticalSection& lock) : m_held(locksAct() ? &lock.m_sect : nullptr)
+    {
+        if (m_held)
+            ::EnterCriticalSection(m_held);
+    }
+    ~EntryLock()
+    {
+        if (m_held)
+            ::LeaveCriticalSection(m_held);
+    }
+    EntryLock(const EntryLock&) = delete;
+    EntryLock& operator=(const EntryLock&) = delete;
+
+private:
+    static bool locksAct()
+    {
+        // ZtModule::GetModule, without a call of its own.
+        const auto* module = static_cast<const ZtModule*>(AfxGetApp());
+        return !module || module->inThreadSafeMode();
+    }
+
+    CRITICAL_SECTION* m_held;
+};
 
 /// A function of a chart library, looked up on its first use after each load.
 struct ChartFunction {
@@ -44,19 +73,29 @@ public:
     typename Kind::Type call(ChartFunction& function, Arguments... arguments) const
     {
         using Result = typename Kind::Type;
-        const ZtConditionalLock lock(&m_lock);
+        const EntryLock lock(m_lock);
         const bool found = resolve(function);
-        const auto target = reinterpret_cast<Result (*)(Arguments...)>(function.address);
+        const auto target = [&] {
+            return reinterpret_cast<Result (*)(Arguments...)>(function.address);
+        };
 
         if constexpr (std::is_void_v<Result>) {
-            if (found)
-                runGuarded(function.name, [&] { target(arguments...); });
+            if constexpr (callsInRegisters<Result, Arguments...>) {
+                if (found)
+                    callGuarded<void>(function.name, nullptr, function.address, arguments...);
+            } else if (found) {
+                runGuarded(function.name, [&] { target()(arguments...); });
+            }
         } else {
             Result result{};
             if constexpr (Kind::failure != 0)
                 result = Kind::failure;
-            if (found)
-                runGuarded(function.name, [&] { result = target(arguments...); });
+            if constexpr (callsInRegisters<Result, Arguments...>) {
+                if (found)
+                    callGuarded(function.name, &result, function.address, arguments...);
+            } else if (found) {
+                runGuarded(function.name, [&] { result = target()(arguments...); });
+            }
             return result;
         }
     }

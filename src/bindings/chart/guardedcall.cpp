@@ -16,6 +16,10 @@ extern "C" [[gnu::used]] LONG ztForeignExceptionFilter(EXCEPTION_POINTERS* excep
 // GCC has no __try. This is the frame that Microsoft's compiler would make for
 //     __try { function(context); return true; } __except (filter) { return false; }
 // The nop keeps the return address of the call inside the guarded range.
+//
+// The direct form finds the function and the flag where a fifth and a sixth argument go, above the
+// caller's home area (40 bytes up at entry, 80 once its own 40 are taken). The function's arguments
+// stay in their registers, and what it returns in RAX or XMM0.
 asm(R"(
     .text
     .globl ztCallCatchingForeign
@@ -40,6 +44,31 @@ ztCallCatchingForeign:
     ret
 .LztCaught:
     xorl %eax, %eax
+    addq $40, %rsp
+    ret
+    .seh_endproc
+
+    .globl ztCallDirectCatchingForeign
+    .seh_proc ztCallDirectCatchingForeign
+ztCallDirectCatchingForeign:
+    subq $40, %rsp
+    .seh_stackalloc 40
+    .seh_endprologue
+    .seh_handler __C_specific_handler, @except
+    .seh_handlerdata
+    .long 1
+    .rva .LztDirectGuarded, .LztDirectReturned, ztForeignExceptionFilter, .LztDirectCaught
+    .text
+    movq 80(%rsp), %rax
+.LztDirectGuarded:
+    call *%rax
+    nop
+.LztDirectReturned:
+    addq $40, %rsp
+    ret
+.LztDirectCaught:
+    movq 88(%rsp), %rcx
+    movb $1, (%rcx)
     addq $40, %rsp
     ret
     .seh_endproc

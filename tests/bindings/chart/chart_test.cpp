@@ -262,18 +262,33 @@ TEST_F(Chart, AnExceptionOfAnyStyleIsLoggedOnceAndTheNextCallWorks)
         [] { RaiseException(0xE06D7363, EXCEPTION_NONCONTINUABLE, 0, nullptr); },
     };
 
-    for (const auto thrower : throwers) {
-        {
-            const win::ScopedValue throwing(handler, [&](const Call&) { return thrower(), 1; });
-            EXPECT_EQ(DrawTheGraph(nullptr, nullptr, 0, 0, 0), E00_FATAL_ERROR);
-        }
-        const std::string log = readText(tempFolder() / "event.log");
-        EXPECT_THAT(log, testing::EndsWith(", 4, 0, DrawTheGraph catch(...)\r\n\r\n"));
-        EXPECT_EQ(log.find("DrawTheGraph"), log.rfind("DrawTheGraph"));
-        remove(tempFolder() / "event.log");
+    // Calls whose arguments all go in registers take a shorter way than those with stack arguments.
+    struct Case {
+        const char* name;
+        short (*call)();
+    };
+    const Case cases[] = {
+        {"DrawTheGraph", [] { return DrawTheGraph(nullptr, nullptr, 0, 0, 0); }},
+        {"DrawEnd", [] { return DrawEnd(nullptr); }},
+        {"FreeGraphPtr", [] { return FreeGraphPtr(nullptr), short{1}; }},
+    };
+    for (const Case& entry : cases) {
+        for (const auto thrower : throwers) {
+            SCOPED_TRACE(entry.name);
+            {
+                const win::ScopedValue throwing(handler, [&](const Call&) { return thrower(), 1; });
+                EXPECT_EQ(entry.call(),
+                          entry.name == std::string("FreeGraphPtr") ? short{1} : E00_FATAL_ERROR);
+            }
+            const std::string log = readText(tempFolder() / "event.log");
+            EXPECT_THAT(log, testing::EndsWith(", 4, 0, " + std::string(entry.name) +
+                                               " catch(...)\r\n\r\n"));
+            EXPECT_EQ(log.find(entry.name), log.rfind(entry.name));
+            remove(tempFolder() / "event.log");
 
-        // From another thread, which would hang had the lock stayed taken.
-        std::thread([] { EXPECT_EQ(DrawTheGraph(nullptr, nullptr, 0, 0, 0), 1); }).join();
+            // From another thread, which would hang had the lock stayed taken.
+            std::thread([&] { EXPECT_EQ(entry.call(), 1); }).join();
+        }
     }
 }
 
