@@ -4,8 +4,11 @@
 #include <ztlib/ztresult.h>
 
 #include <win/com.h>
+#include <win/guards.h>
 
 #include <oledb.h>
+
+#include <vector>
 
 namespace ZtLib300 {
 
@@ -54,12 +57,61 @@ HRESULT createResource(const wchar_t* url, win::ComPtr<IStream>& stream)
                              reinterpret_cast<IUnknown**>(stream.GetAddressOf()));
 }
 
+/// A temporary file that goes with this object.
+class StagingFile : win::Pinned {
+public:
+    StagingFile() = default;
+    ~StagingFile()
+    {
+        m_file.abort();
+        if (!m_file.getFileName().IsEmpty())
+            ::DeleteFileW(m_file.getFileName());
+    }
+
+    ZtReturn create()
+    {
+        return m_file.makeTempFile(nullptr, CFile::modeReadWrite | CFile::shareExclusive, nullptr);
+    }
+
+    ZtFile& file() { return m_file; }
+
+private:
+    ZtFile m_file;
+};
+
+ZtReturn fetch(IStream& resource, ZtFile& target)
+{
+    for (;;) {
+        BYTE block[transferBlockSize];
+        ULONG count = 0;
+        const HRESULT status = resource.Read(block, sizeof block, &count);
+        if (status != S_OK && status != S_FALSE)
+            return transferError(status, FEDownloadFailed);
+        ZT_RETURN_IF_ERROR(target.write(block, count));
+        if (status == S_FALSE || count == 0)
+            return ZtRNoError;
+    }
+}
+
+ZtReturn copyContents(ZtFile& source, ZtFile& target)
+{
+    ZT_RETURN_IF_ERROR(source.seekToBegin());
+    std::vector<BYTE> block(64 * 1024);
+    for (;;) {
+        Int32u count = 0;
+        const ZtReturn result = source.read(block.data(), static_cast<Int32u>(block.size()), count);
+        if (result == FEEndOfFile)
+            return ZtRNoError;
+        ZT_RETURN_IF_ERROR(result);
+        ZT_RETURN_IF_ERROR(target.write(block.data(), count));
+    }
+}
+
 } // namespace
 
 ZtReturn DAVDownloadFile(const wchar_t* url, const wchar_t* localPath)
 {
-    // Opened first, so that a bad path costs no round trip, but emptied only once there is
-    // something to put in its place.
+    // Opened first, so that a bad path costs no round trip.
     ZtFile file;
     ZT_RETURN_IF_ERROR(file.open(localPath, CFile::modeCreate | CFile::modeNoTruncate |
                                                 CFile::shareDenyNone | CFile::modeWrite));
@@ -67,18 +119,15 @@ ZtReturn DAVDownloadFile(const wchar_t* url, const wchar_t* localPath)
     if (const HRESULT status = openResource(url, resource); FAILED(status))
         return transferError(status, FEDownloadFailed);
 
-    for (bool first = true;; first = false) {
-        BYTE block[transferBlockSize];
-        ULONG count = 0;
-        const HRESULT status = resource->Read(block, sizeof block, &count);
-        if (status != S_OK && status != S_FALSE)
-            return transferError(status, FEDownloadFailed);
-        if (first)
-            ZT_RETURN_IF_ERROR(file.setLength(0));
-        ZT_RETURN_IF_ERROR(file.write(block, count));
-        if (status == S_FALSE || count == 0)
-            return file.close();
-    }
+    // The local file changes only once the whole resource has arrived, so that a transfer that
+    // breaks off leaves it as it was. Copying keeps its attributes, its access and its links.
+    StagingFile staged;
+    ZT_RETURN_IF_ERROR(staged.create());
+    ZT_RETURN_IF_ERROR(fetch(*resource.Get(), staged.file()));
+    resource.Reset();
+    ZT_RETURN_IF_ERROR(file.setLength(0));
+    ZT_RETURN_IF_ERROR(copyContents(staged.file(), file));
+    return file.close();
 }
 
 ZtReturn DAVUploadFile(const wchar_t* localPath, const wchar_t* url)

@@ -114,11 +114,13 @@ TEST_F(WebFolder, AFailedDownloadKeepsTheLocalFile)
     resource.bytes = randomBytes(2500);
     resource.failure = E_FAIL;
     for (const size_t calls : {0, 2}) {
+        resource.position = 0;
         resource.callsUntilFailure = calls;
         EXPECT_EQ(DAVDownloadFile(url, path.c_str()), FEDownloadFailed);
-        EXPECT_EQ(readFile(path),
-                  calls == 0 ? fromHex("6D696E65") : slice(resource.bytes, 0, 2048));
+        EXPECT_EQ(readText(path), "mine") << calls;
     }
+    // Nothing of the transfer is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tempFolder()), {}), 1);
 }
 
 TEST_F(WebFolder, UploadsAndCommits)
