@@ -34,7 +34,7 @@ public:
         for (const auto& [start, length] : m_sample.spared)
             std::copy_n(m_sample.bytes.begin() + start, length, m_bytes.begin() + start);
         if (oneIn(16))
-            m_bytes.resize(below(m_bytes.size() + 1));
+            m_bytes.resize(cutOutside(below(m_bytes.size() + 1)));
         return m_bytes;
     }
 
@@ -47,6 +47,22 @@ private:
     auto pick(const Choices& choices) -> decltype(choices[0])
     {
         return choices[below(std::size(choices))];
+    }
+
+    /// A cut inside a spared range would damage it as surely as a changed byte, so it moves to
+    /// the start of that range.
+    size_t cutOutside(size_t length) const
+    {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [start, rangeLength] : m_sample.spared) {
+                if (length > start && length - start < rangeLength) {
+                    length = start;
+                    moved = true;
+                }
+            }
+        }
+        return length;
     }
 
     size_t place()
