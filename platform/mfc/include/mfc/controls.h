@@ -14,7 +14,6 @@ public:
                         UINT id = 0xFFFF);
 
     HICON SetIcon(HICON icon) { return afx::detail::sendTo<HICON>(m_hWnd, STM_SETICON, icon); }
-    HICON GetIcon() const { return afx::detail::sendTo<HICON>(m_hWnd, STM_GETICON); }
     HBITMAP SetBitmap(HBITMAP bitmap)
     {
         return afx::detail::sendTo<HBITMAP>(m_hWnd, STM_SETIMAGE, IMAGE_BITMAP, bitmap);
@@ -42,7 +41,6 @@ public:
 
     UINT GetState() const { return afx::detail::sendTo<UINT>(m_hWnd, BM_GETSTATE); }
     void SetState(BOOL highlight) { afx::detail::sendTo<void>(m_hWnd, BM_SETSTATE, highlight); }
-    int GetCheck() const { return afx::detail::sendTo<int>(m_hWnd, BM_GETCHECK); }
     void SetCheck(int check) { afx::detail::sendTo<void>(m_hWnd, BM_SETCHECK, check); }
     UINT GetButtonStyle() const { return LOBYTE(GetStyle()); }
     void SetButtonStyle(UINT style, BOOL redraw = TRUE)

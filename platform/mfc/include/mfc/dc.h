@@ -31,10 +31,10 @@ public:
     HDC Detach();
     BOOL DeleteDC();
 
-    /// Handles set this way are borrowed; release them before the wrapper is destroyed.
+    /// Handles set this way are borrowed. The attribute handle is never deleted; release the output
+    /// handle before the wrapper is destroyed.
     virtual void SetAttribDC(HDC handle) { m_hAttribDC = handle; }
     virtual void SetOutputDC(HDC handle);
-    virtual void ReleaseAttribDC() { m_hAttribDC = nullptr; }
     virtual void ReleaseOutputDC();
 
     BOOL CreateDC(LPCTSTR driver, LPCTSTR device, LPCTSTR output, const void* mode)
@@ -68,7 +68,6 @@ public:
     // Attributes. Each setter returns the previous value.
     COLORREF GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
     COLORREF GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
-    int GetBkMode() const { return ::GetBkMode(m_hAttribDC); }
     UINT GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
     virtual COLORREF SetTextColor(COLORREF color);
     virtual COLORREF SetBkColor(COLORREF color);
@@ -81,14 +80,9 @@ public:
     CPoint SetBrushOrg(POINT origin) { return SetBrushOrg(origin.x, origin.y); }
 
     // Mapping.
-    int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
-    CPoint GetViewportOrg() const;
-    CPoint GetWindowOrg() const;
     virtual int SetMapMode(int mode);
     virtual CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT origin) { return SetViewportOrg(origin.x, origin.y); }
-    virtual CSize SetViewportExt(int cx, int cy);
-    CSize SetViewportExt(SIZE size) { return SetViewportExt(size.cx, size.cy); }
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT origin) { return SetWindowOrg(origin.x, origin.y); }
     virtual CSize SetWindowExt(int cx, int cy);
@@ -120,8 +114,6 @@ public:
     BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     BOOL Rectangle(int l, int t, int r, int b) { return ::Rectangle(m_hDC, l, t, r, b); }
     BOOL Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
-    BOOL Ellipse(int l, int t, int r, int b) { return ::Ellipse(m_hDC, l, t, r, b); }
-    BOOL Ellipse(LPCRECT r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
     void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, *brush); }
     void FrameRect(LPCRECT rect, CBrush* brush) { ::FrameRect(m_hDC, rect, *brush); }
     void InvertRect(LPCRECT rect) { ::InvertRect(m_hDC, rect); }

@@ -32,7 +32,6 @@ public:
     void EndDialog(int result);
 
     void MapDialogRect(LPRECT rect) const { ::MapDialogRect(m_hWnd, rect); }
-    void SetHelpID(UINT id) { m_nIDHelp = id; }
     void GotoDlgCtrl(CWnd* control)
     {
         SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), TRUE);

@@ -48,11 +48,6 @@ public:
     {
         return Attach(::CreatePen(style, width, color));
     }
-    BOOL CreatePen(int style, int width, const LOGBRUSH* brush, int dashCount = 0,
-                   const DWORD* dashes = nullptr)
-    {
-        return Attach(::ExtCreatePen(style, width, brush, dashCount, dashes));
-    }
     int GetLogPen(LOGPEN* pen) const { return GetObject(sizeof *pen, pen); }
 };
 
@@ -112,14 +107,5 @@ public:
     static CRgn* FromHandle(HRGN handle);
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
 
-    BOOL CreateRectRgn(int left, int top, int right, int bottom)
-    {
-        return Attach(::CreateRectRgn(left, top, right, bottom));
-    }
     BOOL CreateRectRgnIndirect(LPCRECT rect) { return Attach(::CreateRectRgnIndirect(rect)); }
-    int CombineRgn(const CRgn* a, const CRgn* b, int mode)
-    {
-        return ::CombineRgn(*this, *a, static_cast<HRGN>(b ? b->m_hObject : nullptr), mode);
-    }
-    int GetRgnBox(LPRECT box) const { return ::GetRgnBox(*this, box); }
 };

@@ -20,8 +20,6 @@ public:
     POSITION GetTailPosition() const { return positionOf(m_tail); }
     TYPE& GetHead() { return GetAt(GetHeadPosition()); }
     const TYPE& GetHead() const { return GetAt(GetHeadPosition()); }
-    TYPE& GetTail() { return GetAt(GetTailPosition()); }
-    const TYPE& GetTail() const { return GetAt(GetTailPosition()); }
     TYPE& GetAt(POSITION position) { return nodeAt(position).value; }
     const TYPE& GetAt(POSITION position) const { return nodeAt(position).value; }
     void SetAt(POSITION position, ARG_TYPE element) { GetAt(position) = element; }

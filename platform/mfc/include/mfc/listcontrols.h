@@ -89,7 +89,6 @@ public:
     }
 
     int GetTopIndex() const { return afx::detail::sendTo<int>(m_hWnd, LB_GETTOPINDEX); }
-    int SetTopIndex(int index) { return afx::detail::sendTo<int>(m_hWnd, LB_SETTOPINDEX, index); }
     int GetItemRect(int index, LPRECT rect) const
     {
         return afx::detail::sendTo<int>(m_hWnd, LB_GETITEMRECT, index, rect);
@@ -195,7 +194,6 @@ public:
         afx::detail::sendTo<void>(m_hWnd, CB_SHOWDROPDOWN, show);
     }
     BOOL GetDroppedState() const { return afx::detail::sendTo<BOOL>(m_hWnd, CB_GETDROPPEDSTATE); }
-    int GetDroppedWidth() const { return afx::detail::sendTo<int>(m_hWnd, CB_GETDROPPEDWIDTH); }
     int SetDroppedWidth(UINT width)
     {
         return afx::detail::sendTo<int>(m_hWnd, CB_SETDROPPEDWIDTH, width);

@@ -64,7 +64,6 @@ public:
     CMDIFrameWnd* GetMDIFrame();
     void MDIActivate();
     void MDIMaximize();
-    void MDIRestore();
 
     void ActivateFrame(int showCommand = -1) override;
     CWnd* GetMessageBar() override;

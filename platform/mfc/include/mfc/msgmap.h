@@ -193,4 +193,3 @@ protected:                                        \
 #define ON_LBN_SELCHANGE(control, member) ON_CONTROL(LBN_SELCHANGE, control, member)
 #define ON_CBN_SELCHANGE(control, member) ON_CONTROL(CBN_SELCHANGE, control, member)
 #define ON_CBN_DROPDOWN(control, member) ON_CONTROL(CBN_DROPDOWN, control, member)
-#define ON_CBN_CLOSEUP(control, member) ON_CONTROL(CBN_CLOSEUP, control, member)

@@ -96,6 +96,5 @@ public:
     /// Hands the contents to the caller and becomes empty.
     VARIANT Detach();
 
-    operator LPVARIANT() { return this; }
     operator const VARIANT*() const { return this; }
 };

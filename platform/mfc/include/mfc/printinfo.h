@@ -11,9 +11,7 @@ struct CPrintInfo {
     /// OnPrepareDC keeps `m_bContinuePrinting` set.
     static constexpr UINT unknownLastPage = 0xFFFF;
 
-    void SetMinPage(UINT page) { m_pd.nMinPage = static_cast<WORD>(page); }
     void SetMaxPage(UINT page) { m_pd.nMaxPage = static_cast<WORD>(page); }
-    UINT GetMinPage() const { return m_pd.nMinPage; }
     UINT GetMaxPage() const { return m_pd.nMaxPage; }
     UINT GetFromPage() const { return m_pd.Flags & PD_PAGENUMS ? m_pd.nFromPage : m_pd.nMinPage; }
     UINT GetToPage() const { return m_pd.Flags & PD_PAGENUMS ? m_pd.nToPage : m_pd.nMaxPage; }

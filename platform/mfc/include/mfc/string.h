@@ -119,7 +119,6 @@ public:
     int Remove(wchar_t unit);
 
     CString& MakeUpper();
-    CString& MakeLower();
 
     /// Without an argument these remove white space, line breaks included.
     CString& Trim() { return TrimRight().TrimLeft(); }

@@ -61,7 +61,6 @@ public:
     virtual void GetItemRect(int index, LPRECT rect) const;
     UINT GetButtonStyle(int index) const;
     void SetButtonStyle(int index, UINT style);
-    void GetButtonInfo(int index, UINT& command, UINT& style, int& image) const;
     void SetButtonInfo(int index, UINT command, UINT style, int image);
     BOOL SetButtonText(int index, LPCTSTR text);
 

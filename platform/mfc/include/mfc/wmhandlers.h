@@ -99,12 +99,8 @@
     AFX_ON_WM(WM_LBUTTONDOWN, OnLButtonDown, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_LBUTTONUP() \
     AFX_ON_WM(WM_LBUTTONUP, OnLButtonUp, void, (UINT, CPoint), call.wParam, call.point())
-#define ON_WM_LBUTTONDBLCLK() \
-    AFX_ON_WM(WM_LBUTTONDBLCLK, OnLButtonDblClk, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_RBUTTONDOWN() \
     AFX_ON_WM(WM_RBUTTONDOWN, OnRButtonDown, void, (UINT, CPoint), call.wParam, call.point())
-#define ON_WM_RBUTTONUP() \
-    AFX_ON_WM(WM_RBUTTONUP, OnRButtonUp, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_MBUTTONDOWN() \
     AFX_ON_WM(WM_MBUTTONDOWN, OnMButtonDown, void, (UINT, CPoint), call.wParam, call.point())
 #define ON_WM_MBUTTONUP() \

@@ -119,7 +119,6 @@ public:
         return reinterpret_cast<HICON>(
             SendMessage(WM_SETICON, big, reinterpret_cast<LPARAM>(icon)));
     }
-    HICON GetIcon(BOOL big) const { return reinterpret_cast<HICON>(SendMessage(WM_GETICON, big)); }
     CMenu* GetMenu() const;
     BOOL SetMenu(CMenu* menu);
     void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
@@ -257,7 +256,6 @@ public:
     {
         return ::GetDlgItemInt(m_hWnd, id, translated, isSigned);
     }
-    void CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
 
     /// Runs DoDataExchange, towards the members when `saveAndValidate` is set. FALSE when it threw;
@@ -310,7 +308,6 @@ public:
 
     /// The greatest position that the thumb can reach.
     int GetScrollLimit(int bar) const;
-    void ShowScrollBar(UINT bar, BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, bar, show); }
     void ScrollWindow(int dx, int dy, LPCRECT rect = nullptr, LPCRECT clip = nullptr)
     {
         ::ScrollWindow(m_hWnd, dx, dy, rect, clip);
@@ -414,9 +411,7 @@ protected:
     afx_msg void OnMouseMove(UINT, CPoint) { Default(); }
     afx_msg void OnLButtonDown(UINT, CPoint) { Default(); }
     afx_msg void OnLButtonUp(UINT, CPoint) { Default(); }
-    afx_msg void OnLButtonDblClk(UINT, CPoint) { Default(); }
     afx_msg void OnRButtonDown(UINT, CPoint) { Default(); }
-    afx_msg void OnRButtonUp(UINT, CPoint) { Default(); }
     afx_msg void OnMButtonDown(UINT, CPoint) { Default(); }
     afx_msg void OnMButtonUp(UINT, CPoint) { Default(); }
     afx_msg BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }

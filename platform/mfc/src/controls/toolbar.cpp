@@ -282,14 +282,6 @@ void CToolBar::SetButtonStyle(int index, UINT style)
         m_bDelayedButtonLayout = TRUE;
 }
 
-void CToolBar::GetButtonInfo(int index, UINT& command, UINT& style, int& image) const
-{
-    const TBBUTTON button = buttonAt(index);
-    command = button.idCommand;
-    style = styleOf(button);
-    image = button.iBitmap;
-}
-
 void CToolBar::SetButtonInfo(int index, UINT command, UINT style, int image)
 {
     TBBUTTONINFO change = styleChange(style);

@@ -160,9 +160,12 @@ CObject* CArchive::readNewObject(DWORD classIndex, const CRuntimeClass* expected
     if (!hasStackForNesting(index().depth))
         fail(CArchiveException::genericException);
 
+    if (!entry.runtimeClass->m_pfnCreateObject)
+        fail(CArchiveException::badClass);
+    // A class that can be created and yet gives nothing is out of memory, not a forgery.
     std::unique_ptr<CObject> object(entry.runtimeClass->CreateObject());
     if (!object)
-        fail(CArchiveException::badClass);
+        AfxThrowMemoryException();
 
     // The object is numbered before its data is read, because that data may refer back to it.
     const size_t number = loaded.size();

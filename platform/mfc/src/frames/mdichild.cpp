@@ -77,11 +77,6 @@ void CMDIChildWnd::MDIMaximize()
     GetParent()->SendMessage(WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(m_hWnd));
 }
 
-void CMDIChildWnd::MDIRestore()
-{
-    GetParent()->SendMessage(WM_MDIRESTORE, reinterpret_cast<WPARAM>(m_hWnd));
-}
-
 void CMDIChildWnd::ActivateFrame(int showCommand)
 {
     CMDIFrameWnd& frame = *GetMDIFrame();

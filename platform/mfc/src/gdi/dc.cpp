@@ -192,16 +192,6 @@ CPoint CDC::SetBrushOrg(int x, int y)
     return exchangePair<CPoint>(*this, ::SetBrushOrgEx, x, y);
 }
 
-CPoint CDC::GetViewportOrg() const
-{
-    return queryPair<CPoint>(m_hAttribDC, ::GetViewportOrgEx);
-}
-
-CPoint CDC::GetWindowOrg() const
-{
-    return queryPair<CPoint>(m_hAttribDC, ::GetWindowOrgEx);
-}
-
 int CDC::SetMapMode(int mode)
 {
     return inBoth(*this, ::SetMapMode, mode);
@@ -210,11 +200,6 @@ int CDC::SetMapMode(int mode)
 CPoint CDC::SetViewportOrg(int x, int y)
 {
     return exchangePair<CPoint>(*this, ::SetViewportOrgEx, x, y);
-}
-
-CSize CDC::SetViewportExt(int cx, int cy)
-{
-    return exchangePair<CSize>(*this, ::SetViewportExtEx, cx, cy);
 }
 
 CPoint CDC::SetWindowOrg(int x, int y)

@@ -292,13 +292,6 @@ CString& CString::MakeUpper()
     return *this;
 }
 
-CString& CString::MakeLower()
-{
-    if (!IsEmpty())
-        CharLowerBuffW(GetBuffer(), GetLength());
-    return *this;
-}
-
 CString& CString::TrimLeft()
 {
     int count = 0;

@@ -149,6 +149,31 @@ TEST(Archive, RefusesForgedObjects)
     }
 }
 
+TEST(Archive, LoadingWithoutMemoryIsAMemoryFailure)
+{
+    const Bytes bytes = fromHex(newNode + "00 0000");
+    int failures = 0;
+    for (size_t allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+        CArchive archive(&file, CArchive::load);
+        const auto failing = FailingAllocation::after(allowed);
+        try {
+            delete archive.ReadObject(RUNTIME_CLASS(Node));
+        } catch (CMemoryException* error) {
+            error->Delete();
+            ++failures;
+        } catch (CException* error) {
+            ADD_FAILURE() << error->GetRuntimeClass()->m_lpszClassName;
+            error->Delete();
+        }
+        EXPECT_TRUE(liveNodes.empty());
+        if (!failing.happened())
+            break;
+    }
+    EXPECT_GE(failures, 2); // The index, and the object itself.
+}
+
 TEST(Archive, RefusesNestingThatWouldOverflowTheStack)
 {
     Bytes bytes = fromHex(newNode);
