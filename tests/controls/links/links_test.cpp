@@ -13,6 +13,10 @@
 #include <win/com.h>
 
 #include <shlobj.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <set>
 
 using namespace ZtLib300;
 using namespace zttest;
@@ -22,6 +26,18 @@ namespace {
 constexpr COLORREF Red = RGB(255, 0, 0);
 constexpr COLORREF Green = RGB(0, 128, 0);
 constexpr COLORREF Blue = RGB(0, 0, 255);
+
+/// Every process of the session, such as the console of a script that a link started.
+std::set<DWORD> runningProcesses()
+{
+    std::set<DWORD> processes;
+    const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W process{.dwSize = sizeof process};
+    for (BOOL more = Process32FirstW(snapshot.get(), &process); more;
+         more = Process32NextW(snapshot.get(), &process))
+        processes.insert(process.th32ProcessID);
+    return processes;
+}
 
 class HyperLink : public testing::Test {
 protected:
@@ -94,7 +110,9 @@ TEST_F(HyperLink, AFileLinkAsksBeforeItRuns)
     writeFile(script, Bytes(command.begin(), command.end()));
     link.setURL(script.c_str());
 
+    const std::set<DWORD> before = runningProcesses();
     for (const int answer : {IDNO, IDYES, IDC_YES_TO_ALL}) {
+        SCOPED_TRACE(answer);
         ModalScript user;
         user.expectDialog([&](HWND question) {
             EXPECT_TRUE(windowText(GetDlgItem(question, IDC_LINK_APPROVAL_TEXT))
@@ -110,6 +128,8 @@ TEST_F(HyperLink, AFileLinkAsksBeforeItRuns)
             EXPECT_FALSE(std::filesystem::exists(marker));
         else
             EXPECT_TRUE(pumpUntil([&] { return RemoveDirectoryW(marker.c_str()); }));
+        // The script's console, shown late, would cover the next question.
+        EXPECT_TRUE(pumpUntil([&] { return std::ranges::includes(before, runningProcesses()); }));
     }
     activate(dialog);
     moveAway();
