@@ -191,6 +191,8 @@ TEST(TLVReading, ANullBlockIsEmptyAndNeverLocked)
     MemoryHandle block;
     Descriptor tlv;
     ASSERT_OK(OpenTLVBlock(block, *tlv.put()));
+    EXPECT_EQ(WriteTLV(tlv.get(), 1, 0, block), ZtRNotImplemented);
+    EXPECT_EQ(WriteTLV(tlv.get(), 1, 1, block), ZtRProgrammingError);
     ZtSetAssertionHook(nullptr);
     EXPECT_EQ(failedChecks, 0);
 
