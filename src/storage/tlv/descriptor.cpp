@@ -49,7 +49,7 @@ ZtReturn TLVDescriptor::writeFromBuffer(WORD, WORD, const void*)
 
 ZtReturn TLVDescriptor::writeFromHandle(WORD tag, WORD length, MemoryHandle& value)
 {
-    if (length > value.sizeOf())
+    if (length > (value.isNull() ? 0 : value.sizeOf()))
         return ZtRProgrammingError;
     const win::ScopeExit unlock([&] { value.unlock(); });
     return writeFromBuffer(tag, length, value.lock());

@@ -7,8 +7,10 @@
 
 namespace ZtLib300 {
 
+// A null handle has no size to ask for: it reads as an empty block that was never locked.
 TLVMemory::TLVMemory(MemoryHandle& block)
-    : m_block(&block), m_bytes(static_cast<const BYTE*>(block.lock())), m_size(block.sizeOf())
+    : m_block(&block), m_bytes(block.isNull() ? nullptr : static_cast<const BYTE*>(block.lock())),
+      m_size(m_bytes ? block.sizeOf() : 0)
 {
 }
 

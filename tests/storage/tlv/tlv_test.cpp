@@ -182,4 +182,29 @@ TEST(TLVWriting, WritesOnlyRecordsThatCanBeReadBack)
     EXPECT_EQ(WriteTLV(&stream, 1, 3, "ABC"), FEDiskFull);
 }
 
+TEST(TLVReading, ANullBlockIsEmptyAndNeverLocked)
+{
+    const TestHost host;
+    static int failedChecks = 0;
+    failedChecks = 0;
+    ZtSetAssertionHook([](const char*, int, const char*) { ++failedChecks; });
+    MemoryHandle block;
+    Descriptor tlv;
+    ASSERT_OK(OpenTLVBlock(block, *tlv.put()));
+    EXPECT_EQ(WriteTLV(tlv.get(), 1, 0, block), ZtRNotImplemented);
+    EXPECT_EQ(WriteTLV(tlv.get(), 1, 1, block), ZtRProgrammingError);
+    ZtSetAssertionHook(nullptr);
+    EXPECT_EQ(failedChecks, 0);
+
+    WORD tag = 0;
+    WORD length = 0;
+    win::UniqueMalloc<BYTE> value;
+    ZtRIgnoreError();
+    EXPECT_EQ(ReadTLV(tlv.get(), tag, length, *value.put()), FEEndOfFile);
+    BYTE byte = 0;
+    EXPECT_EQ(ReadBytesTLV(tlv.get(), 1, length, &byte), FERecordNotFound);
+    DWORD reached = 0;
+    EXPECT_EQ(SeekToTLV(tlv.get(), CFile::begin, 0, reached), FERecordNotFound);
+}
+
 } // namespace
