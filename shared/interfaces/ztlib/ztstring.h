@@ -111,7 +111,8 @@ public:
 
     /// The magnitude of `value` as 123.46 or 1.23e+004, ties rounded away from zero, with the sign
     /// in `negative`. Unless `scaled`, the value is in hundredths. An infinity or NaN gives a text
-    /// that starts with a letter and leaves `negative` alone.
+    /// that starts with a letter; the fixed form still reports the sign of an infinity, while the
+    /// scientific form leaves `negative` alone.
     Int16s formatNumber(double value, Int16s& negative, Int16u decimals, Int16s scaled);
     Int16s formatScientificNumber(double value, Int16s& negative, Int16u decimals, Int16s scaled);
 
@@ -120,7 +121,8 @@ public:
     Int16s loadMessage(UINT messageId, ...);
     Int16s loadLocalizedMessage(UINT messageId, Int32u locale, ...);
 
-    /// `*pbstr` must be NULL on entry; the caller frees the copy with SysFreeString.
+    /// `*pbstr` must be NULL on entry, else nothing is done and the result is FALSE. The caller
+    /// frees the copy with SysFreeString.
     Int16s copyToBSTR(BSTR* pbstr) const;
     /// Takes the text up to its first NUL. Without memory: FALSE and the empty string.
     Int16s setFromBSTR(BSTR text);

@@ -301,10 +301,10 @@ Int16s ZtString::loadLocalizedMessage(UINT messageId, Int32u locale, ...)
 
 Int16s ZtString::copyToBSTR(BSTR* pbstr) const
 {
+    // A string already in the slot belongs to the caller, so it is neither freed nor lost.
     ZT_ASSERT(pbstr && !*pbstr);
-    if (!pbstr)
+    if (!pbstr || *pbstr)
         return FALSE;
-    *pbstr = nullptr;
     return succeeds([&] { *pbstr = allocSysString(); });
 }
 

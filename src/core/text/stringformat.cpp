@@ -51,16 +51,16 @@ ZtString scientificText(double value, int decimals)
     return text;
 }
 
+/// `signOfNonFinite` tells whether an infinity still reports its sign in `negative`.
 Int16s formatMagnitude(ZtString& text, ZtString (*format)(double, int), double value,
-                       Int16s& negative, Int16u decimals, Int16s scaled)
+                       Int16s& negative, Int16u decimals, Int16s scaled, bool signOfNonFinite)
 {
     return succeeds([&] {
-        if (!std::isfinite(value)) {
-            text = nonFiniteText(std::fabs(value));
-            return;
-        }
-        text = format(scaled ? value : value / 100.0, decimals);
-        negative = value < 0;
+        const bool finite = std::isfinite(value);
+        text = finite ? format(scaled ? value : value / 100.0, decimals)
+                      : ZtString(nonFiniteText(std::fabs(value)));
+        if (finite || signOfNonFinite)
+            negative = value < 0;
     });
 }
 
@@ -98,13 +98,13 @@ Int16s ZtString::RoundSignificantFigures(ZtString& digits, int& decimalPosition)
 
 Int16s ZtString::formatNumber(double value, Int16s& negative, Int16u decimals, Int16s scaled)
 {
-    return formatMagnitude(*this, fixedText, value, negative, decimals, scaled);
+    return formatMagnitude(*this, fixedText, value, negative, decimals, scaled, true);
 }
 
 Int16s ZtString::formatScientificNumber(double value, Int16s& negative, Int16u decimals,
                                         Int16s scaled)
 {
-    return formatMagnitude(*this, scientificText, value, negative, decimals, scaled);
+    return formatMagnitude(*this, scientificText, value, negative, decimals, scaled, false);
 }
 
 } // namespace ZtLib300

@@ -86,6 +86,11 @@ TEST(Numbers, FixedPoint)
     Int16s negative = FALSE;
     EXPECT_TRUE(text.formatNumber(12345, negative, 2, FALSE));
     EXPECT_STREQ(text, L"123.45");
+
+    // The fixed form reports the sign of every value, an infinite one too.
+    EXPECT_TRUE(text.formatNumber(-INFINITY, negative, 2, TRUE));
+    EXPECT_STREQ(text, L"inf");
+    EXPECT_EQ(negative, TRUE);
 }
 
 TEST(Numbers, Scientific)

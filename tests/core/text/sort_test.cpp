@@ -37,6 +37,19 @@ TEST(Sort, AgreesWithTheStandardSortOnElementsOfOddWidth)
     }
 }
 
+TEST(Sort, NothingToSortCallsNoComparison)
+{
+    int values[] = {2, 1};
+    int calls = 0;
+    const auto counting = [](const void*, const void*, ULONGLONG context) -> int {
+        return ++*reinterpret_cast<int*>(context), 0;
+    };
+    qsortplus(values, 1, sizeof(int), counting, reinterpret_cast<ULONGLONG>(&calls));
+    qsortplus(values, 2, 0, counting, reinterpret_cast<ULONGLONG>(&calls));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(values[0], 2);
+}
+
 TEST(Sort, NoOrderMakesItQuadratic)
 {
     constexpr int count = 4096;

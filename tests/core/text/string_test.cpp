@@ -141,6 +141,12 @@ TEST(String, ExchangesOleStrings)
     ASSERT_TRUE(ZtString(L"ab\0c", 4).copyToBSTR(copy.put()));
     EXPECT_EQ(SysStringLen(copy.get()), 4U);
 
+    // A slot that already holds a string is the caller's: it is neither overwritten nor freed.
+    BSTR occupied = copy.get();
+    EXPECT_FALSE(ZtString(L"new").copyToBSTR(&occupied));
+    EXPECT_EQ(occupied, copy.get());
+    EXPECT_FALSE(ZtString(L"new").copyToBSTR(nullptr));
+
     ZtString text;
     EXPECT_TRUE(text.setFromBSTR(copy.get()));
     EXPECT_EQ(stored(text), L"ab");
