@@ -218,6 +218,37 @@ TEST_F(Connections, TheContainerListsThePointsOfAClassAndItsBases)
     EXPECT_THAT(listed, ElementsAre(IID_IAdviseSink, IID_IDispatch, IID_IPropertyNotifySink));
 }
 
+TEST_F(Connections, APointAnswersOnlyForItselfAndKeepsItsArrayOnceMade)
+{
+    Source& source = *new Source(&document);
+    Point& changes = source.m_xChanges;
+    const auto point = pointOf(source);
+
+    void* answer = &answer;
+    EXPECT_EQ(point->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
+    EXPECT_EQ(point->QueryInterface(IID_IConnectionPointContainer, &answer), E_NOINTERFACE);
+    EXPECT_EQ(answer, nullptr);
+    ASSERT_EQ(point->QueryInterface(IID_IUnknown, &answer), S_OK);
+    EXPECT_EQ(answer, point.Get());
+    static_cast<IUnknown*>(answer)->Release();
+    IID events{};
+    EXPECT_EQ(point->GetConnectionInterface(&events), S_OK);
+    EXPECT_EQ(events, IID_IPropertyNotifySink);
+
+    DWORD cookie = 0;
+    ASSERT_EQ(point->Advise(&a, &cookie), S_OK);
+    EXPECT_EQ(changes.GetConnections()->GetSize(), 1) << "the single sink moves into the array";
+    EXPECT_EQ(point->Unadvise(cookie), S_OK);
+    EXPECT_EQ(changes.GetStartPosition(), nullptr);
+    EXPECT_EQ(changes.GetConnectionCount(), 0);
+
+    ASSERT_EQ(point->Advise(&b, &cookie), S_OK);
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(changes.GetStartPosition()), 1);
+    changes.fire(5);
+    EXPECT_EQ(point->Unadvise(cookie), S_OK);
+    EXPECT_EQ(log, "b5");
+}
+
 TEST_F(Connections, TheContainersFirstReferenceDoesNotDeleteItsOwner)
 {
     Source& source = *new Source(&document);

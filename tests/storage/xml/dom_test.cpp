@@ -76,6 +76,23 @@ TEST_F(Dom, BuildsADocumentThatAnOutsideReaderAccepts)
     EXPECT_THAT(compact, HasSubstr(toUtf8(foreignText)));
 }
 
+TEST_F(Dom, AnAddedElementEndsItsLevelAndTheSearchGoesOnBehindTheCursor)
+{
+    ASSERT_TRUE(parse("<r><a/><b/><c/></r>"));
+    ASSERT_TRUE(dom.intoElem());
+    ASSERT_TRUE(dom.findElem(L"b"));
+    ASSERT_TRUE(dom.addElem(L"d", nullptr));
+    EXPECT_TRUE(dom.findElem(L"c"));
+    EXPECT_TRUE(dom.findElem(L"d"));
+    EXPECT_FALSE(dom.findElem(L"a"));
+
+    dom.resetPos();
+    EXPECT_TRUE(dom.findElem(L"a"));
+    EXPECT_TRUE(dom.outOfElem());
+    EXPECT_TRUE(dom.outOfElem()) << "up to the document itself";
+    EXPECT_FALSE(dom.outOfElem());
+}
+
 TEST_F(Dom, ASecondRootIsRefusedByAnException)
 {
     ASSERT_TRUE(dom.addElem(L"Root", nullptr));
