@@ -141,7 +141,9 @@ ZtReturn ZtDoc::loadFields(Archive& archive, Int16s& childCount)
     ZT_RETURN_IF_ERROR(archive.load(m_lastModificationDate));
     ZT_RETURN_IF_ERROR(archive.load(m_lastModificationTime));
     ZT_RETURN_IF_ERROR(archive.load(m_nextStreamID));
-    return archive.load(childCount);
+    ZT_RETURN_IF_ERROR(archive.load(childCount));
+    // Taken as no children, the count would have the next save drop the ones that the file holds.
+    return childCount < 0 ? ZT_ERROR(FEInvalidFile) : ZtRNoError;
 }
 
 ZtReturn ZtDoc::serialize(ZtArchive& archive, int loadOption)

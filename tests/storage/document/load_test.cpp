@@ -100,6 +100,7 @@ TEST_F(Loading, DamagedContentsEndInACodeAndMissingOnesInAnEmptyDocument)
     EXPECT_EQ(loadWithContents(fromHex(stamp + "0100 09000000 00 00000000")), ZtROleError);
     EXPECT_EQ(loadWithContents(fromHex(stamp + "ff7f 02000000 02000000")), ZtROleError);
     EXPECT_NE(loadWithContents(fromHex(stamp + "0000 00 ffffffff")), ZtRNoError);
+    EXPECT_EQ(loadWithContents(fromHex(stamp + "ffff 00 00000000")), FEInvalidFile);
     EXPECT_EQ(loadWithContents(Bytes()), ZtRNoError);
     EXPECT_EQ(loadWithContents(std::nullopt), ZtRNoError);
 }
@@ -203,6 +204,7 @@ TEST(DocumentRecord, IsStoredAsTheseBytesAndReadWithOrWithoutItsOptionalFields)
         {"8000 0012" + fields, ZtRNoError, FALSE},
         {"a000 0701 0012" + fields, ZtRBadVersion, FALSE},
         {"0065 8000 0012" + fields, FEStopRecord, FALSE},
+        {"8000 000e 01020304 00000506 00000001 ffff", FEInvalidFile, FALSE},
     };
     for (const auto& [bytes, code, thumbnail] : cases) {
         SCOPED_TRACE(bytes);

@@ -420,3 +420,17 @@ TEST_F(Saving, EmbeddedDocumentMovesBetweenStoragesOfTheHost)
     EXPECT_EQ(outlineIn(second.Get()), L"(two again)");
     EXPECT_EQ(outlineIn(third.Get()), L"(three)");
 }
+
+TEST(EmbeddedDocument, ThatCannotStartIsStillTakenAsChangedAndEmbedded)
+{
+    const TestHost host;
+    struct Refusing : TestDocument {
+        Int16s initDocument() override { return FALSE; }
+    } embedded;
+    embedded.SetPathName((tempFolder() / "was.doc").c_str(), FALSE);
+    const auto storage = newMemoryStorage();
+    EXPECT_EQ(embedded.createEmpty(storage.Get()), ZtRMemoryFull);
+    EXPECT_TRUE(embedded.m_bEmbedded && embedded.IsModified());
+    EXPECT_EQ(embedded.GetPathName(), L"");
+    EXPECT_EQ(embedded.getIStorage(), storage.Get());
+}
