@@ -99,14 +99,19 @@ public:
     }
     virtual void deleteAll() { removeAll(); }
 
-    /// The item is a pointer value itself, or else points to a copy of the value.
+    /// The item is a pointer value itself, or else points to the value in the map, which the
+    /// callback may change.
     void forEach(Callback callback, void* context) const
     {
-        this->walk([&](const ZtString&, Value value) {
-            if constexpr (std::is_pointer_v<Value>)
+        this->walk([&](const ZtString& key, Value value) {
+            if constexpr (std::is_pointer_v<Value>) {
                 callback(value, context);
-            else
-                callback(&value, context);
+            } else {
+                // The key is present, so this finds its node and adds none. The nodes are the
+                // map's own allocations, never const objects.
+                auto& values = const_cast<decltype(this->m_map)&>(this->m_map);
+                callback(&values[key], context);
+            }
         });
     }
 };

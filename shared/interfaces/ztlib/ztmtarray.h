@@ -12,7 +12,7 @@ template <class T, class ARG>
 class ZtMTArray : public CObject {
 public:
     ZtMTArray() { m_rwLock.createLock(); }
-    ~ZtMTArray() override { ZT_ASSERT(m_elements.IsEmpty()); }
+    ~ZtMTArray() override { ZT_ASSERT(m_nElements == 0); }
 
     /// Appends `element` unless it is present, which `*pbExisted` tells. FALSE without memory.
     BOOL mt_add(ARG element, BOOL* pbExisted)
@@ -21,7 +21,12 @@ public:
         if (!lock.writeLock())
             return FALSE;
         *pbExisted = indexOf(element) >= 0;
-        return *pbExisted || succeeds([&] { m_elements.Add(element); });
+        if (*pbExisted)
+            return TRUE;
+        if (!succeeds([&] { m_elements.Add(element); }))
+            return FALSE;
+        ++m_nElements;
+        return TRUE;
     }
 
     BOOL mt_find(ARG element)
@@ -35,13 +40,16 @@ public:
     {
         ZtConditionalRWLock lock(&m_rwLock);
         const INT_PTR index = lock.writeLock() ? indexOf(element) : -1;
-        if (index >= 0)
-            m_elements.RemoveAt(index);
-        return index >= 0;
+        if (index < 0)
+            return FALSE;
+        m_elements.RemoveAt(index);
+        --m_nElements;
+        return TRUE;
     }
 
 protected:
     ZtRWLock m_rwLock;
+    LONG m_nElements = 0;      ///< Elements added and not removed.
     CArray<T, ARG> m_elements; ///< Guarded by m_rwLock, through a ZtConditionalRWLock.
 
 private:

@@ -10,7 +10,11 @@ using Request = StructServerThreadMsgParam;
 /// The ids of the threads that the plug-in has prepared. Those still listed at the end are dropped.
 class ZtThreadSafeDLL::ThreadArray : public ZtMTArray<DWORD, DWORD> {
 public:
-    ~ThreadArray() override { m_elements.RemoveAll(); }
+    ~ThreadArray() override
+    {
+        m_elements.RemoveAll();
+        m_nElements = 0;
+    }
 };
 
 ZtThreadSafeDLL::ZtThreadSafeDLL(const ZtString& filePath) : ZtDLL(filePath) {}

@@ -118,6 +118,20 @@ TEST(StringMap, ForEachVisitsEverythingWhateverTheCallbackAnswers)
         },
         &sum);
     EXPECT_EQ(sum, 69'999);
+
+    // The item is the value in the map itself.
+    ZtMapStringToString texts;
+    texts.setAt(L"k", L"old");
+    texts.forEach(
+        [](void* item, void*) -> Int16s {
+            *static_cast<ZtString*>(item) = L"new";
+            return TRUE;
+        },
+        nullptr);
+    ZtString text;
+    EXPECT_TRUE(texts.lookup(L"k", text));
+    EXPECT_STREQ(text, L"new");
+    EXPECT_EQ(texts.size(), 1u);
 }
 
 Int16s ascending(CObject* listed, CObject* added)
