@@ -249,11 +249,12 @@ LRESULT ZtScrollView::OnMouseWheel(WPARAM wParam, LPARAM lParam)
         CPoint point(lParam);
         ScreenToClient(&point);
         doDataZooming(point);
-    } else if (keys == MK_CONTROL) {
-        zoomByWheel(forward);
-    } else {
-        SendMessage(WM_VSCROLL, forward ? SB_LINEUP : SB_LINEDOWN);
     }
+    // Only Control alone zooms; with Shift the view scrolls as well as telling the host.
+    if (keys == MK_CONTROL)
+        zoomByWheel(forward);
+    else
+        SendMessage(WM_VSCROLL, forward ? SB_LINEUP : SB_LINEDOWN);
     return 0;
 }
 

@@ -53,11 +53,13 @@ TEST_F(ScrollView, TheWheelScrollsOneLineForEachFullNotch)
     EXPECT_EQ(turn(-360), 40);
     EXPECT_EQ(turn(120), 20);
 
-    turnWheel(view, 1, VK_SHIFT);
+    // Shift tells the host where the wheel was turned and still scrolls.
+    turnWheel(view, -1, VK_SHIFT);
     EXPECT_TRUE(view.dataZoomPoint == CPoint(30, 40));
+    EXPECT_EQ(view.GetScrollPosition().y, 40);
 
     view.usesWheel = false;
-    EXPECT_EQ(turn(-120), 20);
+    EXPECT_EQ(turn(-120), 40);
 }
 
 TEST_F(ScrollView, TheOldWheelMessageScrollsOrGoesToTheActiveObject)
