@@ -225,4 +225,24 @@ TEST_F(WebFolders, ANamespaceThatDoesNotBindGivesAnEmptyList)
     EXPECT_EQ(boxes[0].caption, L"Save As");
 }
 
+TEST_F(WebFolders, EachRunStartsOnTheDiskAndAtTheRootOfTheWebFolders)
+{
+    const std::pair<const wchar_t*, const wchar_t*> runs[] = {
+        {L"Sub/inner", L"http://server/Sub/inner.doc"},
+        {L"budget.dot", L"http://server/budget.dot"}};
+    for (const auto& [typed, path] : runs) {
+        SCOPED_TRACE(toUtf8(typed));
+        const INT_PTR result = run(openDialog, [&](const DialogUser& user) {
+            EXPECT_EQ(openDialog.GetFileType(), ZtFileDialog::fileSystemFile);
+            EXPECT_TRUE(IsWindowVisible(user.item(lst2)));
+            user.choosePlace(ID_PLACE_WEB_FOLDERS);
+            user.open(user.webList(), L"Server");
+            EXPECT_EQ(listed(user), serverReports);
+            user.enter(typed);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_STREQ(openDialog.GetPathName(), path);
+    }
+}
+
 } // namespace
