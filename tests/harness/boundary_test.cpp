@@ -56,4 +56,33 @@ TEST(Boundary, NothingOfADependencyIsExported)
     EXPECT_THAT(names, testing::IsEmpty());
 }
 
+TEST(Boundary, TheLibrariesCarryTheirVersion)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ASSERT_TRUE(GetModuleFileNameW(GetModuleHandleW(L"ztlib.dll"), folder, MAX_PATH));
+    *wcsrchr(folder, L'\\') = 0;
+
+    for (const wchar_t* const name : {L"ztlib.dll", L"ztlib_res_en.dll", L"mfclayer.dll"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+        const std::wstring path = std::wstring(folder) + L'\\' + name;
+        DWORD ignored = 0;
+        std::vector<char> block(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+        ASSERT_FALSE(block.empty());
+        ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, DWORD(block.size()), block.data()));
+
+        VS_FIXEDFILEINFO* fixed = nullptr;
+        UINT size = 0;
+        ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &size));
+        EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+        EXPECT_EQ(fixed->dwFileVersionMS, DWORD(ZT_VERSION_MAJOR << 16 | ZT_VERSION_MINOR));
+        EXPECT_EQ(fixed->dwFileVersionLS, DWORD(ZT_VERSION_PATCH << 16));
+        EXPECT_EQ(fixed->dwFileType, DWORD(VFT_DLL));
+
+        wchar_t* product = nullptr;
+        ASSERT_TRUE(VerQueryValueW(block.data(), L"\\StringFileInfo\\040904B0\\ProductName",
+                                   reinterpret_cast<void**>(&product), &size));
+        EXPECT_STREQ(product, L"ZtLib");
+    }
+}
+
 } // namespace
