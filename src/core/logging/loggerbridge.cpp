@@ -58,7 +58,11 @@ win::UniqueModule loadLoggerLibrary()
     if (!ZtRegString(HKEY_LOCAL_MACHINE, ZtProductKey, L"CommonFiles").get(&folder) ||
         folder.IsEmpty())
         return {};
-    return win::UniqueModule(::LoadLibraryW(folder + L"tamlogger.dll"));
+    // A path beyond the system's limit is refused whole: cut short, it would name another file.
+    const ZtString path = folder + L"tamlogger.dll";
+    if (path.GetLength() >= MAX_PATH)
+        return {};
+    return win::UniqueModule(::LoadLibraryW(path));
 }
 
 void releaseLogger()

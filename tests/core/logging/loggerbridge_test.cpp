@@ -78,6 +78,18 @@ TEST_F(LoggerBridge, LibraryThatIsNoLoggerLeavesNothingBehind)
     EXPECT_FALSE(isLoaded() || ZtShouldLogRuntimeInfo(0) || ZtAssertionsEnabled);
 }
 
+TEST_F(LoggerBridge, PathBeyondTheSystemLimitLoadsNothing)
+{
+    std::wstring detour;
+    while (detour.size() < MAX_PATH)
+        detour += L"logger\\..\\";
+    ZtRegString(HKEY_LOCAL_MACHINE, ZtProductKey, L"CommonFiles")
+        .set((programFolder() / detour / "logger" / "").c_str());
+    EnableAssertAndRuntimeLoggingForZTLIB(1, "App");
+    EXPECT_FALSE(isLoaded() || ZtShouldLogRuntimeInfo(0));
+    EXPECT_THAT(journal(), IsEmpty());
+}
+
 TEST_F(LoggerBridge, HearsOfADocumentWithoutSummary)
 {
     const std::filesystem::path path = tempFolder() / "report.rpt";
