@@ -300,3 +300,41 @@ TEST_F(Printers, WhatBecomesOfAPaperIsInTheDiagnosticLog)
     EXPECT_THAT(log, testing::HasSubstr("setPaperSizeForPrinter,numPaperSizes,\"3\""));
     EXPECT_THAT(log, testing::HasSubstr("mergePaperSizes to,mode->dmPaperSize,\"9\""));
 }
+
+TEST_F(Printers, DescribeThemselvesForTheirFactories)
+{
+    const TestPrinter installed;
+    const DEVMODEW a4 = [] {
+        DEVMODEW mode = sizedMode(2100, 2970);
+        mode.dmFields |= DM_PAPERSIZE;
+        mode.dmPaperSize = DMPAPER_A4;
+        return mode;
+    }();
+    const auto described = [](Printer& printer) {
+        ZtString driver = L"-", name = L"-", port = L"-";
+        OwnedMode mode;
+        const Int16s result = printer.describePrinter(driver, name, port, *mode.put());
+        return std::tuple(result, std::wstring(driver + L"|" + name + L"|" + port),
+                          mode ? mode->dmPaperWidth : short{-1});
+    };
+    SpecificPrinter named(L"drv", installed.name(), L"FILE:", &a4);
+    DefaultPrinter fixed(L"drv", installed.name(), L"FILE:", &a4);
+    UnPrinter display(&a4);
+    UnPrinter bare;
+    // The copy of a mode with a standard paper code has no dimensions; the display's is a byte
+    // copy.
+    EXPECT_EQ(described(named), std::tuple(TRUE, L"drv|Test Printer|FILE:", 0));
+    EXPECT_EQ(described(fixed), std::tuple(TRUE, L"-|-|-", 0));
+    EXPECT_EQ(described(display), std::tuple(TRUE, L"DISPLAY||", 2100));
+    EXPECT_EQ(described(bare), std::tuple(TRUE, L"DISPLAY||", -1));
+
+    // Without a mode, the display says that it has a Letter page, upright.
+    ZtString name = L"-", driver, port = L"-";
+    OwnedMode mode;
+    ASSERT_TRUE(bare.getPrinterInfo(name, driver, port, *mode.put()));
+    EXPECT_STREQ(name + L"|" + driver + L"|" + port, L"|DISPLAY|");
+    EXPECT_EQ(std::tuple(mode->dmSize, mode->dmDriverExtra, mode->dmFields, mode->dmOrientation,
+                         mode->dmPaperSize),
+              std::tuple(WORD{220}, WORD{0}, DWORD{DM_ORIENTATION | DM_PAPERSIZE},
+                         short{DMORIENT_PORTRAIT}, short{DMPAPER_LETTER}));
+}
