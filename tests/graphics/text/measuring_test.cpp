@@ -138,3 +138,28 @@ TEST_F(Measuring, ThousandsOfDrawsAndFontChangesLeakNothing)
     drawMany(2004);
     EXPECT_EQ(gdiObjectCount(), objects);
 }
+
+TEST_F(Measuring, APrinterPortTurnsACopyOfThePrintersFontAndDropsItAgain)
+{
+    CDC paperDC;
+    ASSERT_TRUE(printer->createDC(paperDC));
+    ZtPort paper(paperDC);
+    paper.setForPrinter(TRUE);
+    LogicalFont* const body = font(240);
+    const HGDIOBJ shared = body->getPrinterFont().m_hObject;
+
+    ASSERT_TRUE(paper.selectFont(body, 0));
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), shared);
+
+    ASSERT_TRUE(paper.selectFont(body, 90));
+    const HGDIOBJ turned = GetCurrentObject(paperDC, OBJ_FONT);
+    LOGFONTW turnedFont{};
+    ASSERT_NE(turned, shared);
+    ASSERT_TRUE(GetObjectW(turned, sizeof turnedFont, &turnedFont));
+    EXPECT_EQ(turnedFont.lfEscapement, 900);
+    EXPECT_EQ(turnedFont.lfOrientation, 900);
+
+    ASSERT_TRUE(paper.selectFont(body, 0));
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), shared);
+    EXPECT_EQ(GetObjectType(turned), 0u);
+}
