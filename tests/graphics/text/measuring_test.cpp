@@ -1,4 +1,5 @@
 #include "graphics/page.h"
+#include "support/files.h"
 #include "support/imports.h"
 #include "support/memory.h"
 
@@ -139,7 +140,7 @@ TEST_F(Measuring, ThousandsOfDrawsAndFontChangesLeakNothing)
     EXPECT_EQ(gdiObjectCount(), objects);
 }
 
-TEST_F(Measuring, APrinterPortTurnsACopyOfThePrintersFontAndDropsItAgain)
+TEST_F(Measuring, APrinterPortTurnsACopyOfItsFontAndStartsEachPageWithoutOne)
 {
     CDC paperDC;
     ASSERT_TRUE(printer->createDC(paperDC));
@@ -162,4 +163,14 @@ TEST_F(Measuring, APrinterPortTurnsACopyOfThePrintersFontAndDropsItAgain)
     ASSERT_TRUE(paper.selectFont(body, 0));
     EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), shared);
     EXPECT_EQ(GetObjectType(turned), 0u);
+
+    // A new page starts without a font of ours, so selecting the same one again is no shortcut.
+    ASSERT_TRUE(paper.startDoc(L"Fonts", (tempFolder() / "fonts.ps").c_str()));
+    ASSERT_TRUE(paper.startPage());
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), GetStockObject(DEVICE_DEFAULT_FONT));
+    ASSERT_TRUE(paper.selectFont(body, 0));
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), shared);
+    EXPECT_TRUE(paper.endPage());
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), GetStockObject(DEVICE_DEFAULT_FONT));
+    EXPECT_TRUE(paper.endDoc(TRUE));
 }
