@@ -1,4 +1,5 @@
 #include "graphics/page.h"
+#include "support/files.h"
 #include "support/imports.h"
 #include "support/memory.h"
 
@@ -137,4 +138,39 @@ TEST_F(Measuring, ThousandsOfDrawsAndFontChangesLeakNothing)
     const int objects = gdiObjectCount();
     drawMany(2004);
     EXPECT_EQ(gdiObjectCount(), objects);
+}
+
+TEST_F(Measuring, APrinterPortTurnsACopyOfItsFontAndStartsEachPageWithoutOne)
+{
+    CDC paperDC;
+    ASSERT_TRUE(printer->createDC(paperDC));
+    ZtPort paper(paperDC);
+    paper.setForPrinter(TRUE);
+    LogicalFont* const body = font(240);
+    const HGDIOBJ shared = body->getPrinterFont().m_hObject;
+
+    ASSERT_TRUE(paper.selectFont(body, 0));
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), shared);
+
+    ASSERT_TRUE(paper.selectFont(body, 90));
+    const HGDIOBJ turned = GetCurrentObject(paperDC, OBJ_FONT);
+    LOGFONTW turnedFont{};
+    ASSERT_NE(turned, shared);
+    ASSERT_TRUE(GetObjectW(turned, sizeof turnedFont, &turnedFont));
+    EXPECT_EQ(turnedFont.lfEscapement, 900);
+    EXPECT_EQ(turnedFont.lfOrientation, 900);
+
+    ASSERT_TRUE(paper.selectFont(body, 0));
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), shared);
+    EXPECT_EQ(GetObjectType(turned), 0u);
+
+    // A new page starts without a font of ours, so selecting the same one again is no shortcut.
+    ASSERT_TRUE(paper.startDoc(L"Fonts", (tempFolder() / "fonts.ps").c_str()));
+    ASSERT_TRUE(paper.startPage());
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), GetStockObject(DEVICE_DEFAULT_FONT));
+    ASSERT_TRUE(paper.selectFont(body, 0));
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), shared);
+    EXPECT_TRUE(paper.endPage());
+    EXPECT_EQ(GetCurrentObject(paperDC, OBJ_FONT), GetStockObject(DEVICE_DEFAULT_FONT));
+    EXPECT_TRUE(paper.endDoc(TRUE));
 }
