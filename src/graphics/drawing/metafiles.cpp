@@ -25,17 +25,20 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
     return length == header.mtSize * sizeof(WORD) ? length : 0;
 }
 
-bool emfRecordsFit(ByteSpan bytes)
+/// The length up to and including the end record or, for writers that omit it, the length of all
+/// records. 0 when the records lead to neither.
+size_t emfLength(ByteSpan bytes)
 {
-    while (const auto record = valueAt<EMR>(bytes)) {
-        if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() ||
+    size_t length = 0;
+    while (const auto record = valueAt<EMR>(bytes, length)) {
+        if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() - length ||
             record->nSize % sizeof(DWORD) != 0)
-            return false;
+            return 0;
+        length += record->nSize;
         if (record->iType == EMR_EOF)
-            return true;
-        bytes = bytes.subspan(record->nSize);
+            return length;
     }
-    return bytes.empty();
+    return length == bytes.size() ? length : 0;
 }
 
 } // namespace
@@ -67,11 +70,24 @@ win::UniqueMetaFile loadWmf(ByteSpan bytes)
 win::UniqueEnhMetaFile loadEmf(ByteSpan bytes)
 {
     // The first entry of the handle table is the metafile itself, so the table is never empty.
-    const DWORD length = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nBytes)).value_or(0);
+    const DWORD stated = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nBytes)).value_or(0);
     const WORD handles = valueAt<WORD>(bytes, offsetof(ENHMETAHEADER, nHandles)).value_or(0);
-    if (handles == 0 || length == 0 || length > bytes.size() || !emfRecordsFit(bytes.first(length)))
+    if (handles == 0 || stated > bytes.size())
         return {};
-    return win::UniqueEnhMetaFile(::SetEnhMetaFileBits(length, bytes.data()));
+    const size_t length = emfLength(bytes.first(stated));
+    if (length == 0)
+        return {};
+    if (length == stated)
+        return win::UniqueEnhMetaFile(::SetEnhMetaFileBits(stated, bytes.data()));
+
+    // Wine plays on past the end record to the stated size, and a record of length 0 there would
+    // hold it for ever. So only the records up to the end reach it.
+    std::vector<BYTE> copy;
+    if (!succeeds([&] { copy.assign(bytes.begin(), bytes.begin() + length); }))
+        return {};
+    const auto played = static_cast<DWORD>(length);
+    std::memcpy(copy.data() + offsetof(ENHMETAHEADER, nBytes), &played, sizeof played);
+    return win::UniqueEnhMetaFile(::SetEnhMetaFileBits(played, copy.data()));
 }
 
 } // namespace ZtLib300

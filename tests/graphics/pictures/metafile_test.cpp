@@ -88,6 +88,18 @@ TEST(MetafileImage, UsesOnlyTheGdiPlusThatRanWhenItWasMade)
     destroyGdiPlus();
 }
 
+TEST(MetafileImage, PlaysNothingBehindItsEndRecord)
+{
+    const Bytes emf = halvesEmf();
+    // Within the stated size, a record of length 0 would hold the player for ever.
+    const auto stated = static_cast<DWORD>(emf.size() + sizeof(EMR));
+    const Bytes trailed =
+        patched(joined({emf, Bytes(sizeof(EMR))}), offsetof(ENHMETAHEADER, nBytes), stated);
+    const Image image = imageOf(trailed);
+    ASSERT_TRUE(image);
+    expectHalves(image);
+}
+
 TEST(MetafileImage, SignaturesNeedAByteBehindThem)
 {
     const Bytes wmf = halvesWmf(0x0100);
