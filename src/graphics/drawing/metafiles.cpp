@@ -8,6 +8,8 @@ namespace {
 
 constexpr WORD wmfEndFunction = 0;
 constexpr size_t smallestWmfRecord = offsetof(METARECORD, rdParm);
+/// The header of the first writers, which ended before the pixel format.
+constexpr DWORD smallestEmfHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
 
 /// The length up to the end record or, for writers that omit it, up to the stated size. 0 when
 /// the records lead to neither.
@@ -72,7 +74,9 @@ win::UniqueEnhMetaFile loadEmf(ByteSpan bytes)
     // The first entry of the handle table is the metafile itself, so the table is never empty.
     const DWORD stated = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nBytes)).value_or(0);
     const WORD handles = valueAt<WORD>(bytes, offsetof(ENHMETAHEADER, nHandles)).value_or(0);
-    if (handles == 0 || stated > bytes.size())
+    // Everyone reads the header's fields from the header record, so that must hold them.
+    const DWORD headerSize = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nSize)).value_or(0);
+    if (handles == 0 || stated > bytes.size() || headerSize < smallestEmfHeader)
         return {};
     const size_t length = emfLength(bytes.first(stated));
     if (length == 0)

@@ -133,6 +133,15 @@ TEST(MetafileImage, DamagedFramingGivesNoPictureAndLeaksNothing)
         EXPECT_EQ(imageOf(patched(wmf, sizeof(METAHEADER), length)), nullptr);
     }
     EXPECT_EQ(imageOf(patched<WORD>(emf, offsetof(ENHMETAHEADER, nHandles), 0)), nullptr);
+    // A header record too short for the header's fields, and an end record within them.
+    constexpr DWORD headerEnd = offsetof(ENHMETAHEADER, cbPixelFormat);
+    constexpr DWORD endRecordAt = sizeof(EMR) + sizeof(DWORD);
+    Bytes shortHeader =
+        patched(slice(emf, 0, headerEnd), offsetof(ENHMETAHEADER, nBytes), headerEnd);
+    shortHeader = patched(shortHeader, offsetof(ENHMETAHEADER, nSize), endRecordAt);
+    shortHeader = patched<DWORD>(shortHeader, endRecordAt, EMR_EOF);
+    shortHeader = patched<DWORD>(shortHeader, endRecordAt + sizeof(DWORD), sizeof(EMREOF));
+    EXPECT_EQ(imageOf(shortHeader), nullptr);
     EXPECT_EQ(imageOf(patched<WORD>(placeable(wmf), 14, 0)), nullptr);
     EXPECT_EQ(gdiObjectCount(), objects);
 }
