@@ -27,14 +27,48 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
     return length == header.mtSize * sizeof(WORD) ? length : 0;
 }
 
+/// Whether a record that names an entry of the handle table names one that exists. GDI takes the
+/// entry unchecked, to read and to write.
+bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
+{
+    switch (type) {
+    case EMR_SELECTOBJECT:
+    case EMR_SELECTPALETTE:
+    case EMR_DELETEOBJECT:
+    case EMR_CREATEPEN:
+    case EMR_EXTCREATEPEN:
+    case EMR_CREATEBRUSHINDIRECT:
+    case EMR_CREATEMONOBRUSH:
+    case EMR_CREATEDIBPATTERNBRUSHPT:
+    case EMR_EXTCREATEFONTINDIRECTW:
+    case EMR_CREATEPALETTE:
+    case EMR_SETPALETTEENTRIES:
+    case EMR_RESIZEPALETTE:
+    case EMR_CREATECOLORSPACE:
+    case EMR_CREATECOLORSPACEW:
+    case EMR_SETCOLORSPACE:
+    case EMR_DELETECOLORSPACE:
+        break;
+    default:
+        return true;
+    }
+    const auto index = valueAt<DWORD>(record, sizeof(EMR));
+    if (!index)
+        return false;
+    // Only the two selections know stock objects, which are no entries of the table.
+    const bool selects = type == EMR_SELECTOBJECT || type == EMR_SELECTPALETTE;
+    return (selects && (*index & ENHMETA_STOCK_OBJECT)) || *index < handles;
+}
+
 /// The length up to and including the end record or, for writers that omit it, the length of all
-/// records. 0 when the records lead to neither.
-size_t emfLength(ByteSpan bytes)
+/// records. 0 when the records lead to neither, or name a handle that the table does not have.
+size_t emfLength(ByteSpan bytes, WORD handles)
 {
     size_t length = 0;
     while (const auto record = valueAt<EMR>(bytes, length)) {
         if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() - length ||
-            record->nSize % sizeof(DWORD) != 0)
+            record->nSize % sizeof(DWORD) != 0 ||
+            !namesValidHandle(record->iType, bytes.subspan(length, record->nSize), handles))
             return 0;
         length += record->nSize;
         if (record->iType == EMR_EOF)
@@ -78,7 +112,7 @@ win::UniqueEnhMetaFile loadEmf(ByteSpan bytes)
     const DWORD headerSize = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nSize)).value_or(0);
     if (handles == 0 || stated > bytes.size() || headerSize < smallestEmfHeader)
         return {};
-    const size_t length = emfLength(bytes.first(stated));
+    const size_t length = emfLength(bytes.first(stated), handles);
     if (length == 0)
         return {};
     if (length == stated)

@@ -23,6 +23,18 @@ Bytes greenEmfPlus()
     });
 }
 
+/// Where the first record of that type begins.
+size_t recordAt(const Bytes& emf, DWORD type)
+{
+    size_t at = 0;
+    for (EMR record{}; at + sizeof record <= emf.size(); at += record.nSize) {
+        std::memcpy(&record, emf.data() + at, sizeof record);
+        if (record.iType == type)
+            break;
+    }
+    return at;
+}
+
 void expectHalves(const Image& image)
 {
     const Screenshot shot = drawn(image, {240, 140}, CRect(20, 20, 220, 120));
@@ -143,6 +155,16 @@ TEST(MetafileImage, DamagedFramingGivesNoPictureAndLeaksNothing)
     shortHeader = patched<DWORD>(shortHeader, endRecordAt + sizeof(DWORD), sizeof(EMREOF));
     EXPECT_EQ(imageOf(shortHeader), nullptr);
     EXPECT_EQ(imageOf(patched<WORD>(placeable(wmf), 14, 0)), nullptr);
+
+    // GDI would read or write beyond its table of handles.
+    WORD handles = 0;
+    std::memcpy(&handles, emf.data() + offsetof(ENHMETAHEADER, nHandles), sizeof handles);
+    for (const DWORD type : {EMR_CREATEBRUSHINDIRECT, EMR_SELECTOBJECT, EMR_DELETEOBJECT}) {
+        const size_t at = recordAt(emf, type);
+        ASSERT_LT(at, emf.size()) << type;
+        EXPECT_EQ(imageOf(patched<DWORD>(emf, at + sizeof(EMR), handles)), nullptr) << type;
+        EXPECT_NE(imageOf(patched<DWORD>(emf, at + sizeof(EMR), handles - 1u)), nullptr) << type;
+    }
     EXPECT_EQ(gdiObjectCount(), objects);
 }
 
