@@ -11,8 +11,38 @@ constexpr size_t smallestWmfRecord = offsetof(METARECORD, rdParm);
 /// The header of the first writers, which ended before the pixel format.
 constexpr DWORD smallestEmfHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
 
+/// Whether a record that names entries of the object table names ones that exist. GDI takes the
+/// entries unchecked, to read and to write.
+bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
+{
+    size_t count = 1;
+    switch (function) {
+    case META_FILLREGION:
+        count = 2;
+        break;
+    case META_SELECTOBJECT:
+    case META_DELETEOBJECT:
+    case META_INVERTREGION:
+    case META_PAINTREGION:
+        break;
+    case META_SELECTCLIPREGION: {
+        // 0 stands for no region.
+        const WORD region = valueAt<WORD>(record, smallestWmfRecord).value_or(MAXWORD);
+        return region == 0 || region < objects;
+    }
+    default:
+        return true;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (valueAt<WORD>(record, smallestWmfRecord + i * sizeof(WORD)).value_or(MAXWORD) >=
+            objects)
+            return false;
+    }
+    return true;
+}
+
 /// The length up to the end record or, for writers that omit it, up to the stated size. 0 when
-/// the records lead to neither.
+/// the records lead to neither, or name an object that the table does not have.
 size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
 {
     size_t length = sizeof header;
@@ -20,7 +50,8 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
         if (*function == wmfEndFunction)
             return length + smallestWmfRecord;
         const size_t size = *valueAt<DWORD>(bytes, length) * sizeof(WORD);
-        if (size < smallestWmfRecord || size > bytes.size() - length)
+        if (size < smallestWmfRecord || size > bytes.size() - length ||
+            !namesValidObjects(*function, bytes.subspan(length, size), header.mtNoObjects))
             return 0;
         length += size;
     }

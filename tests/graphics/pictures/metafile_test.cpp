@@ -35,6 +35,19 @@ size_t recordAt(const Bytes& emf, DWORD type)
     return at;
 }
 
+/// Where the first record of that function begins, or the end.
+size_t wmfRecordAt(const Bytes& wmf, WORD function)
+{
+    size_t at = sizeof(METAHEADER);
+    for (METARECORD record{}; at + sizeof record <= wmf.size();
+         at += record.rdSize * sizeof(WORD)) {
+        std::memcpy(&record, wmf.data() + at, sizeof record);
+        if (record.rdFunction == function || record.rdSize == 0)
+            break;
+    }
+    return at;
+}
+
 void expectHalves(const Image& image)
 {
     const Screenshot shot = drawn(image, {240, 140}, CRect(20, 20, 220, 120));
@@ -165,6 +178,13 @@ TEST(MetafileImage, DamagedFramingGivesNoPictureAndLeaksNothing)
         EXPECT_EQ(imageOf(patched<DWORD>(emf, at + sizeof(EMR), handles)), nullptr) << type;
         EXPECT_NE(imageOf(patched<DWORD>(emf, at + sizeof(EMR), handles - 1u)), nullptr) << type;
     }
+    WORD tableSize = 0;
+    std::memcpy(&tableSize, wmf.data() + offsetof(METAHEADER, mtNoObjects), sizeof tableSize);
+    const size_t parameter = wmfRecordAt(wmf, META_SELECTOBJECT) + offsetof(METARECORD, rdParm);
+    ASSERT_LT(parameter, wmf.size());
+    EXPECT_EQ(imageOf(patched(wmf, parameter, tableSize)), nullptr);
+    EXPECT_EQ(imageOf(placeable(patched(wmf, parameter, tableSize))), nullptr);
+    EXPECT_NE(imageOf(patched<WORD>(wmf, parameter, tableSize - 1)), nullptr);
     EXPECT_EQ(gdiObjectCount(), objects);
 }
 
