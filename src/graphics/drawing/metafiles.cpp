@@ -1,6 +1,10 @@
 #include "graphics/drawing/metafiles.h"
 
+#include "graphics/pictures/diblayout.h"
+
 #include <ztlib/ztresult.h>
+
+#include <array>
 
 namespace ZtLib300 {
 
@@ -91,15 +95,79 @@ bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
     return (selects && (*index & ENHMETA_STOCK_OBJECT)) || *index < handles;
 }
 
+/// Where a record keeps the offsets and sizes of the header and the pixels of a bitmap.
+struct BitmapFields {
+    DWORD type;
+    size_t source;
+    /// 0 when the record has no mask.
+    size_t mask;
+    /// Whether the record may come without a source, as a blit of the brush does.
+    bool sourceOptional;
+};
+
+constexpr BitmapFields bitmapRecords[] = {
+    {EMR_BITBLT, offsetof(EMRBITBLT, offBmiSrc), 0, true},
+    {EMR_STRETCHBLT, offsetof(EMRSTRETCHBLT, offBmiSrc), 0, true},
+    {EMR_MASKBLT, offsetof(EMRMASKBLT, offBmiSrc), offsetof(EMRMASKBLT, offBmiMask), false},
+    {EMR_PLGBLT, offsetof(EMRPLGBLT, offBmiSrc), offsetof(EMRPLGBLT, offBmiMask), false},
+    {EMR_SETDIBITSTODEVICE, offsetof(EMRSETDIBITSTODEVICE, offBmiSrc), 0, false},
+    {EMR_STRETCHDIBITS, offsetof(EMRSTRETCHDIBITS, offBmiSrc), 0, false},
+    {EMR_CREATEMONOBRUSH, offsetof(EMRCREATEMONOBRUSH, offBmi), 0, false},
+    {EMR_CREATEDIBPATTERNBRUSHPT, offsetof(EMRCREATEDIBPATTERNBRUSHPT, offBmi), 0, false},
+    {EMR_ALPHABLEND, offsetof(EMRALPHABLEND, offBmiSrc), 0, false},
+    {EMR_TRANSPARENTBLT, offsetof(EMRTRANSPARENTBLT, offBmiSrc), 0, false},
+};
+
+/// Whether the bitmap whose offset and size fields begin at `fields` lies within the record, with
+/// all the pixels that its header announces.
+bool bitmapFits(ByteSpan record, size_t fields, bool optional)
+{
+    std::array<DWORD, 4> values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto value = valueAt<DWORD>(record, fields + i * sizeof(DWORD));
+        if (!value)
+            return false;
+        values[i] = *value;
+    }
+    const auto [infoOffset, infoSize, pixelsOffset, pixelsSize] = values;
+    if (infoSize == 0)
+        return optional;
+    const auto within = [&](DWORD offset, DWORD size) {
+        return offset <= record.size() && size <= record.size() - offset;
+    };
+    if (!within(infoOffset, infoSize) || !within(pixelsOffset, pixelsSize))
+        return false;
+    const ByteSpan info = record.subspan(infoOffset, infoSize);
+    const auto headerSize = valueAt<DWORD>(info);
+    if (!headerSize || *headerSize > infoSize)
+        return false;
+    // Of the kinds of header that GDI knows and this library does not, only the size is checked.
+    const auto header = readDibHeader(info);
+    return !header || fittingImageSize(*header, 0, pixelsSize).has_value();
+}
+
+bool bitmapsFit(DWORD type, ByteSpan record)
+{
+    for (const BitmapFields& fields : bitmapRecords) {
+        if (fields.type == type) {
+            return bitmapFits(record, fields.source, fields.sourceOptional) &&
+                   (fields.mask == 0 || bitmapFits(record, fields.mask, true));
+        }
+    }
+    return true;
+}
+
 /// The length up to and including the end record or, for writers that omit it, the length of all
-/// records. 0 when the records lead to neither, or name a handle that the table does not have.
+/// records. 0 when the records lead to neither, name a handle that the table does not have or carry
+/// a bitmap that does not fit.
 size_t emfLength(ByteSpan bytes, WORD handles)
 {
     size_t length = 0;
     while (const auto record = valueAt<EMR>(bytes, length)) {
         if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() - length ||
             record->nSize % sizeof(DWORD) != 0 ||
-            !namesValidHandle(record->iType, bytes.subspan(length, record->nSize), handles))
+            !namesValidHandle(record->iType, bytes.subspan(length, record->nSize), handles) ||
+            !bitmapsFit(record->iType, bytes.subspan(length, record->nSize)))
             return 0;
         length += record->nSize;
         if (record->iType == EMR_EOF)

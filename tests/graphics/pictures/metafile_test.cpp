@@ -125,6 +125,31 @@ TEST(MetafileImage, PlaysNothingBehindItsEndRecord)
     expectHalves(image);
 }
 
+TEST(MetafileImage, ABitmapMustLieWithinItsRecord)
+{
+    const Bytes emf = emfOf([](HDC dc) {
+        const BITMAPINFOHEADER header{sizeof header, 2, 2, 1, 24, BI_RGB};
+        const Bytes pixels = fromHex("0000FF 0000FF 0000  0000FF 0000FF 0000");
+        ::StretchDIBits(dc, 0, 0, 96, 48, 0, 0, 2, 2, pixels.data(),
+                        reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, SRCCOPY);
+    });
+    const size_t at = recordAt(emf, EMR_STRETCHDIBITS);
+    ASSERT_LT(at, emf.size());
+    EXPECT_EQ(drawn(imageOf(emf), {96, 48}).pixel(48, 24), Red);
+
+    EMRSTRETCHDIBITS record{};
+    std::memcpy(&record, emf.data() + at, sizeof record);
+    const std::pair<size_t, DWORD> damages[] = {
+        {offsetof(EMRSTRETCHDIBITS, offBmiSrc), record.emr.nSize},
+        {offsetof(EMRSTRETCHDIBITS, cbBmiSrc), record.emr.nSize},
+        {offsetof(EMRSTRETCHDIBITS, cbBmiSrc), 0},
+        {offsetof(EMRSTRETCHDIBITS, offBitsSrc), record.emr.nSize - 4},
+        {offsetof(EMRSTRETCHDIBITS, cbBitsSrc), record.cbBitsSrc - 1},
+    };
+    for (const auto& [field, value] : damages)
+        EXPECT_EQ(imageOf(patched(emf, at + field, value)), nullptr) << field;
+}
+
 TEST(MetafileImage, SignaturesNeedAByteBehindThem)
 {
     const Bytes wmf = halvesWmf(0x0100);
