@@ -1,6 +1,10 @@
 #include "graphics/drawing/metafiles.h"
 
+#include "graphics/pictures/diblayout.h"
+
 #include <ztlib/ztresult.h>
+
+#include <array>
 
 namespace ZtLib300 {
 
@@ -8,9 +12,41 @@ namespace {
 
 constexpr WORD wmfEndFunction = 0;
 constexpr size_t smallestWmfRecord = offsetof(METARECORD, rdParm);
+/// The header of the first writers, which ended before the pixel format.
+constexpr DWORD smallestEmfHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
+
+/// Whether a record that names entries of the object table names ones that exist. GDI takes the
+/// entries unchecked, to read and to write.
+bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
+{
+    size_t count = 1;
+    switch (function) {
+    case META_FILLREGION:
+        count = 2;
+        break;
+    case META_SELECTOBJECT:
+    case META_DELETEOBJECT:
+    case META_INVERTREGION:
+    case META_PAINTREGION:
+        break;
+    case META_SELECTCLIPREGION: {
+        // 0 stands for no region.
+        const WORD region = valueAt<WORD>(record, smallestWmfRecord).value_or(MAXWORD);
+        return region == 0 || region < objects;
+    }
+    default:
+        return true;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (valueAt<WORD>(record, smallestWmfRecord + i * sizeof(WORD)).value_or(MAXWORD) >=
+            objects)
+            return false;
+    }
+    return true;
+}
 
 /// The length up to the end record or, for writers that omit it, up to the stated size. 0 when
-/// the records lead to neither.
+/// the records lead to neither, or name an object that the table does not have.
 size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
 {
     size_t length = sizeof header;
@@ -18,24 +54,126 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
         if (*function == wmfEndFunction)
             return length + smallestWmfRecord;
         const size_t size = *valueAt<DWORD>(bytes, length) * sizeof(WORD);
-        if (size < smallestWmfRecord || size > bytes.size() - length)
+        if (size < smallestWmfRecord || size > bytes.size() - length ||
+            !namesValidObjects(*function, bytes.subspan(length, size), header.mtNoObjects))
             return 0;
         length += size;
     }
     return length == header.mtSize * sizeof(WORD) ? length : 0;
 }
 
-bool emfRecordsFit(ByteSpan bytes)
+/// Whether a record that names an entry of the handle table names one that exists. GDI takes the
+/// entry unchecked, to read and to write.
+bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
 {
-    while (const auto record = valueAt<EMR>(bytes)) {
-        if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() ||
-            record->nSize % sizeof(DWORD) != 0)
-            return false;
-        if (record->iType == EMR_EOF)
-            return true;
-        bytes = bytes.subspan(record->nSize);
+    switch (type) {
+    case EMR_SELECTOBJECT:
+    case EMR_SELECTPALETTE:
+    case EMR_DELETEOBJECT:
+    case EMR_CREATEPEN:
+    case EMR_EXTCREATEPEN:
+    case EMR_CREATEBRUSHINDIRECT:
+    case EMR_CREATEMONOBRUSH:
+    case EMR_CREATEDIBPATTERNBRUSHPT:
+    case EMR_EXTCREATEFONTINDIRECTW:
+    case EMR_CREATEPALETTE:
+    case EMR_SETPALETTEENTRIES:
+    case EMR_RESIZEPALETTE:
+    case EMR_CREATECOLORSPACE:
+    case EMR_CREATECOLORSPACEW:
+    case EMR_SETCOLORSPACE:
+    case EMR_DELETECOLORSPACE:
+        break;
+    default:
+        return true;
     }
-    return bytes.empty();
+    const auto index = valueAt<DWORD>(record, sizeof(EMR));
+    if (!index)
+        return false;
+    // Only the two selections know stock objects, which are no entries of the table.
+    const bool selects = type == EMR_SELECTOBJECT || type == EMR_SELECTPALETTE;
+    return (selects && (*index & ENHMETA_STOCK_OBJECT)) || *index < handles;
+}
+
+/// Where a record keeps the offsets and sizes of the header and the pixels of a bitmap.
+struct BitmapFields {
+    DWORD type;
+    size_t source;
+    /// 0 when the record has no mask.
+    size_t mask;
+    /// Whether the record may come without a source, as a blit of the brush does.
+    bool sourceOptional;
+};
+
+constexpr BitmapFields bitmapRecords[] = {
+    {EMR_BITBLT, offsetof(EMRBITBLT, offBmiSrc), 0, true},
+    {EMR_STRETCHBLT, offsetof(EMRSTRETCHBLT, offBmiSrc), 0, true},
+    {EMR_MASKBLT, offsetof(EMRMASKBLT, offBmiSrc), offsetof(EMRMASKBLT, offBmiMask), false},
+    {EMR_PLGBLT, offsetof(EMRPLGBLT, offBmiSrc), offsetof(EMRPLGBLT, offBmiMask), false},
+    {EMR_SETDIBITSTODEVICE, offsetof(EMRSETDIBITSTODEVICE, offBmiSrc), 0, false},
+    {EMR_STRETCHDIBITS, offsetof(EMRSTRETCHDIBITS, offBmiSrc), 0, false},
+    {EMR_CREATEMONOBRUSH, offsetof(EMRCREATEMONOBRUSH, offBmi), 0, false},
+    {EMR_CREATEDIBPATTERNBRUSHPT, offsetof(EMRCREATEDIBPATTERNBRUSHPT, offBmi), 0, false},
+    {EMR_ALPHABLEND, offsetof(EMRALPHABLEND, offBmiSrc), 0, false},
+    {EMR_TRANSPARENTBLT, offsetof(EMRTRANSPARENTBLT, offBmiSrc), 0, false},
+};
+
+/// Whether the bitmap whose offset and size fields begin at `fields` lies within the record, with
+/// all the pixels that its header announces.
+bool bitmapFits(ByteSpan record, size_t fields, bool optional)
+{
+    std::array<DWORD, 4> values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto value = valueAt<DWORD>(record, fields + i * sizeof(DWORD));
+        if (!value)
+            return false;
+        values[i] = *value;
+    }
+    const auto [infoOffset, infoSize, pixelsOffset, pixelsSize] = values;
+    if (infoSize == 0)
+        return optional;
+    const auto within = [&](DWORD offset, DWORD size) {
+        return offset <= record.size() && size <= record.size() - offset;
+    };
+    if (!within(infoOffset, infoSize) || !within(pixelsOffset, pixelsSize))
+        return false;
+    const ByteSpan info = record.subspan(infoOffset, infoSize);
+    const auto headerSize = valueAt<DWORD>(info);
+    if (!headerSize || *headerSize > infoSize)
+        return false;
+    // Of the kinds of header that GDI knows and this library does not, only the size is checked.
+    const auto header = readDibHeader(info);
+    return !header || fittingImageSize(*header, 0, pixelsSize).has_value();
+}
+
+bool bitmapsFit(DWORD type, ByteSpan record)
+{
+    for (const BitmapFields& fields : bitmapRecords) {
+        if (fields.type == type) {
+            return bitmapFits(record, fields.source, fields.sourceOptional) &&
+                   (fields.mask == 0 || bitmapFits(record, fields.mask, true));
+        }
+    }
+    return true;
+}
+
+/// The length up to and including the end record or, for writers that omit it, the length of all
+/// records. 0 when the records lead to neither, name a handle that the table does not have or carry
+/// a bitmap that does not fit.
+size_t emfLength(ByteSpan bytes, WORD handles)
+{
+    size_t length = 0;
+    while (const auto record = valueAt<EMR>(bytes, length)) {
+        if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() - length ||
+            record->nSize % sizeof(DWORD) != 0 ||
+            !namesValidHandle(record->iType, bytes.subspan(length, record->nSize), handles) ||
+            !bitmapsFit(record->iType, bytes.subspan(length, record->nSize)))
+            return 0;
+        length += record->nSize;
+        if (record->iType == EMR_EOF)
+            return length;
+    }
+    return length == bytes.size() ? length : 0;
 }
 
 } // namespace
@@ -67,11 +205,26 @@ win::UniqueMetaFile loadWmf(ByteSpan bytes)
 win::UniqueEnhMetaFile loadEmf(ByteSpan bytes)
 {
     // The first entry of the handle table is the metafile itself, so the table is never empty.
-    const DWORD length = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nBytes)).value_or(0);
+    const DWORD stated = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nBytes)).value_or(0);
     const WORD handles = valueAt<WORD>(bytes, offsetof(ENHMETAHEADER, nHandles)).value_or(0);
-    if (handles == 0 || length == 0 || length > bytes.size() || !emfRecordsFit(bytes.first(length)))
+    // Everyone reads the header's fields from the header record, so that must hold them.
+    const DWORD headerSize = valueAt<DWORD>(bytes, offsetof(ENHMETAHEADER, nSize)).value_or(0);
+    if (handles == 0 || stated > bytes.size() || headerSize < smallestEmfHeader)
         return {};
-    return win::UniqueEnhMetaFile(::SetEnhMetaFileBits(length, bytes.data()));
+    const size_t length = emfLength(bytes.first(stated), handles);
+    if (length == 0)
+        return {};
+    if (length == stated)
+        return win::UniqueEnhMetaFile(::SetEnhMetaFileBits(stated, bytes.data()));
+
+    // Wine plays on past the end record to the stated size, and a record of length 0 there would
+    // hold it for ever. So only the records up to the end reach it.
+    std::vector<BYTE> copy;
+    if (!succeeds([&] { copy.assign(bytes.begin(), bytes.begin() + length); }))
+        return {};
+    const auto played = static_cast<DWORD>(length);
+    std::memcpy(copy.data() + offsetof(ENHMETAHEADER, nBytes), &played, sizeof played);
+    return win::UniqueEnhMetaFile(::SetEnhMetaFileBits(played, copy.data()));
 }
 
 } // namespace ZtLib300

@@ -62,6 +62,8 @@ void FontManager::deselectFont()
 
 Int16s FontManager::setPrinter(Printer* printer)
 {
+    // The old printer's port would otherwise keep a font that is measured anew, or deleted, here.
+    deselectFont();
     m_printer = printer;
     return updateFontMetrics();
 }

@@ -107,6 +107,19 @@ TEST_F(Fonts, AreAllMeasuredAgainForANewPrinter)
               small->getPrinterFont().m_hObject);
 }
 
+TEST_F(Fonts, LeaveThePortOfTheOldPrinter)
+{
+    const TestPrinter coarse(L"Coarse Printer", 150);
+    const OwnedPrinter second = open(coarse);
+    view(100, font(240))->getTextExtent(L"Measure");
+    const HDC first = *printer->getICPort().getDC();
+    ASSERT_EQ(GetCurrentObject(first, OBJ_FONT), font(240)->getPrinterFont().m_hObject);
+
+    ASSERT_TRUE(fonts.setPrinter(second.get()));
+    EXPECT_EQ(GetCurrentObject(first, OBJ_FONT), GetStockObject(DEVICE_DEFAULT_FONT));
+    EXPECT_TRUE(fonts.setPrinter(printer.get()));
+}
+
 TEST_F(Fonts, WaitForAValidPrinterToBeMeasured)
 {
     Printer nowhere;

@@ -23,6 +23,31 @@ Bytes greenEmfPlus()
     });
 }
 
+/// Where the first record of that type begins.
+size_t recordAt(const Bytes& emf, DWORD type)
+{
+    size_t at = 0;
+    for (EMR record{}; at + sizeof record <= emf.size(); at += record.nSize) {
+        std::memcpy(&record, emf.data() + at, sizeof record);
+        if (record.iType == type)
+            break;
+    }
+    return at;
+}
+
+/// Where the first record of that function begins, or the end.
+size_t wmfRecordAt(const Bytes& wmf, WORD function)
+{
+    size_t at = sizeof(METAHEADER);
+    for (METARECORD record{}; at + sizeof record <= wmf.size();
+         at += record.rdSize * sizeof(WORD)) {
+        std::memcpy(&record, wmf.data() + at, sizeof record);
+        if (record.rdFunction == function || record.rdSize == 0)
+            break;
+    }
+    return at;
+}
+
 void expectHalves(const Image& image)
 {
     const Screenshot shot = drawn(image, {240, 140}, CRect(20, 20, 220, 120));
@@ -88,6 +113,43 @@ TEST(MetafileImage, UsesOnlyTheGdiPlusThatRanWhenItWasMade)
     destroyGdiPlus();
 }
 
+TEST(MetafileImage, PlaysNothingBehindItsEndRecord)
+{
+    const Bytes emf = halvesEmf();
+    // Within the stated size, a record of length 0 would hold the player for ever.
+    const auto stated = static_cast<DWORD>(emf.size() + sizeof(EMR));
+    const Bytes trailed =
+        patched(joined({emf, Bytes(sizeof(EMR))}), offsetof(ENHMETAHEADER, nBytes), stated);
+    const Image image = imageOf(trailed);
+    ASSERT_TRUE(image);
+    expectHalves(image);
+}
+
+TEST(MetafileImage, ABitmapMustLieWithinItsRecord)
+{
+    const Bytes emf = emfOf([](HDC dc) {
+        const BITMAPINFOHEADER header{sizeof header, 2, 2, 1, 24, BI_RGB};
+        const Bytes pixels = fromHex("0000FF 0000FF 0000  0000FF 0000FF 0000");
+        ::StretchDIBits(dc, 0, 0, 96, 48, 0, 0, 2, 2, pixels.data(),
+                        reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, SRCCOPY);
+    });
+    const size_t at = recordAt(emf, EMR_STRETCHDIBITS);
+    ASSERT_LT(at, emf.size());
+    EXPECT_EQ(drawn(imageOf(emf), {96, 48}).pixel(48, 24), Red);
+
+    EMRSTRETCHDIBITS record{};
+    std::memcpy(&record, emf.data() + at, sizeof record);
+    const std::pair<size_t, DWORD> damages[] = {
+        {offsetof(EMRSTRETCHDIBITS, offBmiSrc), record.emr.nSize},
+        {offsetof(EMRSTRETCHDIBITS, cbBmiSrc), record.emr.nSize},
+        {offsetof(EMRSTRETCHDIBITS, cbBmiSrc), 0},
+        {offsetof(EMRSTRETCHDIBITS, offBitsSrc), record.emr.nSize - 4},
+        {offsetof(EMRSTRETCHDIBITS, cbBitsSrc), record.cbBitsSrc - 1},
+    };
+    for (const auto& [field, value] : damages)
+        EXPECT_EQ(imageOf(patched(emf, at + field, value)), nullptr) << field;
+}
+
 TEST(MetafileImage, SignaturesNeedAByteBehindThem)
 {
     const Bytes wmf = halvesWmf(0x0100);
@@ -121,7 +183,33 @@ TEST(MetafileImage, DamagedFramingGivesNoPictureAndLeaksNothing)
         EXPECT_EQ(imageOf(patched(wmf, sizeof(METAHEADER), length)), nullptr);
     }
     EXPECT_EQ(imageOf(patched<WORD>(emf, offsetof(ENHMETAHEADER, nHandles), 0)), nullptr);
+    // A header record too short for the header's fields, and an end record within them.
+    constexpr DWORD headerEnd = offsetof(ENHMETAHEADER, cbPixelFormat);
+    constexpr DWORD endRecordAt = sizeof(EMR) + sizeof(DWORD);
+    Bytes shortHeader =
+        patched(slice(emf, 0, headerEnd), offsetof(ENHMETAHEADER, nBytes), headerEnd);
+    shortHeader = patched(shortHeader, offsetof(ENHMETAHEADER, nSize), endRecordAt);
+    shortHeader = patched<DWORD>(shortHeader, endRecordAt, EMR_EOF);
+    shortHeader = patched<DWORD>(shortHeader, endRecordAt + sizeof(DWORD), sizeof(EMREOF));
+    EXPECT_EQ(imageOf(shortHeader), nullptr);
     EXPECT_EQ(imageOf(patched<WORD>(placeable(wmf), 14, 0)), nullptr);
+
+    // GDI would read or write beyond its table of handles.
+    WORD handles = 0;
+    std::memcpy(&handles, emf.data() + offsetof(ENHMETAHEADER, nHandles), sizeof handles);
+    for (const DWORD type : {EMR_CREATEBRUSHINDIRECT, EMR_SELECTOBJECT, EMR_DELETEOBJECT}) {
+        const size_t at = recordAt(emf, type);
+        ASSERT_LT(at, emf.size()) << type;
+        EXPECT_EQ(imageOf(patched<DWORD>(emf, at + sizeof(EMR), handles)), nullptr) << type;
+        EXPECT_NE(imageOf(patched<DWORD>(emf, at + sizeof(EMR), handles - 1u)), nullptr) << type;
+    }
+    WORD tableSize = 0;
+    std::memcpy(&tableSize, wmf.data() + offsetof(METAHEADER, mtNoObjects), sizeof tableSize);
+    const size_t parameter = wmfRecordAt(wmf, META_SELECTOBJECT) + offsetof(METARECORD, rdParm);
+    ASSERT_LT(parameter, wmf.size());
+    EXPECT_EQ(imageOf(patched(wmf, parameter, tableSize)), nullptr);
+    EXPECT_EQ(imageOf(placeable(patched(wmf, parameter, tableSize))), nullptr);
+    EXPECT_NE(imageOf(patched<WORD>(wmf, parameter, tableSize - 1)), nullptr);
     EXPECT_EQ(gdiObjectCount(), objects);
 }
 
