@@ -31,7 +31,6 @@ public:
     /// Show the hourglass through the application object, if there is one. Calls nest.
     void BeginWaitCursor();
     void EndWaitCursor();
-    void RestoreWaitCursor();
 
     // IUnknown for the interface parts. An object is never aggregated, so the external forms are
     // the internal ones. The release that brings the count to 0 calls OnFinalRelease.
