@@ -87,7 +87,6 @@ public:
 
     virtual void Enable(BOOL enable = TRUE);
     virtual void SetCheck(int check = 1);
-    virtual void SetRadio(BOOL on = TRUE);
     virtual void SetText(LPCTSTR text);
 
     /// Lets the next command target update the item as well.
