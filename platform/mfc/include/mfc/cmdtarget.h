@@ -31,7 +31,6 @@ public:
     /// Show the hourglass through the application object, if there is one. Calls nest.
     void BeginWaitCursor();
     void EndWaitCursor();
-    void RestoreWaitCursor();
 
     // IUnknown for the interface parts. An object is never aggregated, so the external forms are
     // the internal ones. The release that brings the count to 0 calls OnFinalRelease.
@@ -88,7 +87,6 @@ public:
 
     virtual void Enable(BOOL enable = TRUE);
     virtual void SetCheck(int check = 1);
-    virtual void SetRadio(BOOL on = TRUE);
     virtual void SetText(LPCTSTR text);
 
     /// Lets the next command target update the item as well.

@@ -100,8 +100,4 @@ public:
     {
         ::GetScrollRange(m_hWnd, SB_CTL, minimum, maximum);
     }
-    void SetScrollRange(int minimum, int maximum, BOOL redraw = TRUE)
-    {
-        ::SetScrollRange(m_hWnd, SB_CTL, minimum, maximum, redraw);
-    }
 };

@@ -15,9 +15,6 @@ AFX_API void AfxOleLockApp();
 /// Counts one object fewer. With the last one a program that the user does not control ends.
 AFX_API void AfxOleUnlockApp();
 
-/// TRUE while no object is counted.
-AFX_API BOOL AfxOleCanExitApp();
-
 /// Whether the user, and not only an automation client, is working with the program. TRUE at first.
 AFX_API BOOL AfxOleGetUserCtrl();
 AFX_API void AfxOleSetUserCtrl(BOOL bUserCtrl);

@@ -299,10 +299,6 @@ public:
     {
         ::GetScrollRange(m_hWnd, bar, minimum, maximum);
     }
-    void SetScrollRange(int bar, int minimum, int maximum, BOOL redraw = TRUE)
-    {
-        ::SetScrollRange(m_hWnd, bar, minimum, maximum, redraw);
-    }
     BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL) const;
     BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
 

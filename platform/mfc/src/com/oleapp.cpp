@@ -52,11 +52,6 @@ void AfxOleUnlockApp()
         endProgram();
 }
 
-BOOL AfxOleCanExitApp()
-{
-    return lockedObjects == 0;
-}
-
 BOOL AfxOleGetUserCtrl()
 {
     return userInControl;

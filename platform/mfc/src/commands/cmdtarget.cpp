@@ -67,11 +67,6 @@ void CCmdTarget::EndWaitCursor()
     changeWaitCursor(EndWait);
 }
 
-void CCmdTarget::RestoreWaitCursor()
-{
-    changeWaitCursor(RestoreWait);
-}
-
 CWaitCursor::CWaitCursor()
 {
     changeWaitCursor(BeginWait);

@@ -13,12 +13,11 @@ bool isMenuCommand(const CCmdUI& item)
     return item.m_pMenu && !item.m_pSubMenu;
 }
 
-void setMenuCheck(const CCmdUI& item, bool checked, bool asRadio)
+void setMenuCheck(const CCmdUI& item, bool checked)
 {
-    MENUITEMINFO info{.cbSize = sizeof info, .fMask = MIIM_FTYPE | MIIM_STATE};
+    MENUITEMINFO info{.cbSize = sizeof info, .fMask = MIIM_STATE};
     if (!::GetMenuItemInfo(item.m_pMenu->m_hMenu, item.m_nIndex, TRUE, &info))
         return;
-    info.fType = asRadio ? info.fType | MFT_RADIOCHECK : info.fType & ~MFT_RADIOCHECK;
     info.fState = checked ? info.fState | MFS_CHECKED : info.fState & ~MFS_CHECKED;
     ::SetMenuItemInfo(item.m_pMenu->m_hMenu, item.m_nIndex, TRUE, &info);
 }
@@ -42,17 +41,9 @@ void CCmdUI::Enable(BOOL enable)
 void CCmdUI::SetCheck(int check)
 {
     if (isMenuCommand(*this))
-        setMenuCheck(*this, check != 0, false);
+        setMenuCheck(*this, check != 0);
     else if (!m_pMenu && m_pOther && isButton(*m_pOther))
         m_pOther->SendMessage(BM_SETCHECK, check);
-}
-
-void CCmdUI::SetRadio(BOOL on)
-{
-    if (isMenuCommand(*this))
-        setMenuCheck(*this, on, true);
-    else
-        SetCheck(on ? 1 : 0);
 }
 
 void CCmdUI::SetText(LPCTSTR text)
