@@ -99,6 +99,9 @@ void CArchive::writeClass(const CRuntimeClass& runtimeClass)
 {
     if (runtimeClass.m_wSchema == CRuntimeClass::noSchema)
         AfxThrowNotSupportedException();
+    // Loading refuses a longer name, so such a file could never be read back.
+    if (std::strlen(runtimeClass.m_lpszClassName) >= classNameCapacity)
+        fail(CArchiveException::badClass);
     if (const DWORD known = findOrAdd(index(), &runtimeClass)) {
         writeReference(*this, known, true);
         return;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using namespace zttest;
@@ -39,8 +40,14 @@ class Leaf : public CObject {
     UINT schema = 0;
 };
 
+/// Its name, of 64 characters, is one longer than loading accepts.
+class ClassWithANameThatIsLongerThanAnyArchiveWillReadBackAgainLaterOn : public CObject {
+    DECLARE_SERIAL(ClassWithANameThatIsLongerThanAnyArchiveWillReadBackAgainLaterOn)
+};
+
 IMPLEMENT_SERIAL(Node, CObject, 2)
 IMPLEMENT_SERIAL(Leaf, CObject, VERSIONABLE_SCHEMA | 5)
+IMPLEMENT_SERIAL(ClassWithANameThatIsLongerThanAnyArchiveWillReadBackAgainLaterOn, CObject, 1)
 
 const std::string newNode = "FFFF 0200 0400 4E6F6465 ";
 
@@ -147,6 +154,15 @@ TEST(Archive, RefusesForgedObjects)
         EXPECT_EQ(loadFailure(fromHex(hex), read), cause) << hex;
         EXPECT_TRUE(liveNodes.empty()) << hex;
     }
+}
+
+TEST(Archive, StoresNoClassThatItCouldNotLoad)
+{
+    ClassWithANameThatIsLongerThanAnyArchiveWillReadBackAgainLaterOn object;
+    EXPECT_EQ(std::strlen(object.GetRuntimeClass()->m_lpszClassName), 64u);
+    EXPECT_EQ(causeOf<CArchiveException>(
+                  [&] { stored([&](CArchive& archive) { archive.WriteObject(&object); }); }),
+              CArchiveException::badClass);
 }
 
 TEST(Archive, LoadingWithoutMemoryIsAMemoryFailure)

@@ -42,6 +42,48 @@ TEST(StdioFile, WritesAnsiLines)
     EXPECT_EQ(readText(path), "one\r\ncaf\xE9\r\n");
 }
 
+TEST(MemFile, FillsGapsWithZerosAndRefusesBadSeeks)
+{
+    CMemFile file(4);
+    file.Write("ab", 2);
+    EXPECT_EQ(file.Seek(3, CFile::current), 5u);
+    file.Write("z", 1);
+    EXPECT_EQ(file.GetLength(), 6u);
+
+    char bytes[8] = {};
+    file.SeekToBegin();
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 6u);
+    EXPECT_EQ(std::string_view(bytes, 6), std::string_view("ab\0\0\0z", 6));
+    EXPECT_EQ(file.Read(bytes, 1), 0u);
+
+    EXPECT_EQ(causeOf<CFileException>([&] { file.Seek(-7, CFile::end); }), CFileException::badSeek);
+    EXPECT_EQ(causeOf<CFileException>([&] { file.Seek(0, 3); }), CFileException::badSeek);
+    EXPECT_EQ(file.GetPosition(), 6u);
+
+    file.SetLength(2);
+    EXPECT_EQ(file.GetPosition(), 2u);
+    file.SetLength(4);
+    file.SeekToBegin();
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 4u);
+    EXPECT_EQ(std::string_view(bytes, 4), std::string_view("ab\0\0", 4));
+}
+
+TEST(MemFile, LeavesACallersFixedBlockInPlace)
+{
+    char block[4] = {'a', 'b', 'c', 'd'};
+    CMemFile file(reinterpret_cast<BYTE*>(block), sizeof block);
+    EXPECT_EQ(file.GetLength(), 4u);
+    file.Seek(2, CFile::begin);
+    EXPECT_THROW(file.Write("xyz", 3), CMemoryException*);
+    EXPECT_EQ(file.GetLength(), 4u);
+    EXPECT_EQ(std::string_view(block, 4), "abcd");
+
+    file.Write("xy", 2);
+    EXPECT_EQ(file.Detach(), reinterpret_cast<BYTE*>(block));
+    EXPECT_EQ(std::string_view(block, 4), "abxy");
+    EXPECT_EQ(file.GetLength(), 0u);
+}
+
 TEST(SharedFile, KeepsItsBlockWhenItMayNotGrow)
 {
     CSharedFile file;
