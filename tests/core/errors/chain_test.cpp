@@ -1,10 +1,10 @@
 #include "errorsupport.h"
 #include "support/memory.h"
+#include "support/rendezvous.h"
 
 #include <win/com.h>
 #include <ztlib/ztresult.h>
 
-#include <barrier>
 #include <thread>
 
 using namespace ZtLib300;
@@ -132,7 +132,7 @@ TEST_F(Errors, ThreadsNeverSeeEachOthersErrors)
     m_host.becomeThreadSafe();
     ZT_ERROR(99);
 
-    std::barrier allStored(threadCount);
+    Barrier allStored(threadCount);
     std::vector<std::jthread> threads;
     for (ZtReturn code = 1; code <= threadCount; ++code) {
         threads.emplace_back([&, code] {

@@ -2,10 +2,10 @@
 #include "support/host.h"
 #include "support/imports.h"
 #include "support/messagewindow.h"
+#include "support/rendezvous.h"
 
 #include <gtest/gtest.h>
 
-#include <latch>
 #include <thread>
 
 using namespace ZtLib300;
@@ -177,7 +177,7 @@ TEST_F(PlugIns, ShutDownServesOrRefusesEveryRequestInFlight)
 {
     PlugIn plugIn(plainPlugIn);
     for (int round = 0; round < 8; ++round) {
-        std::latch busy(4);
+        Latch busy(4);
         std::vector<std::jthread> workers;
         for (int number = 0; number < 4; ++number) {
             workers.push_back(worker([&] {

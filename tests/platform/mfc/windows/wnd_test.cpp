@@ -1,11 +1,11 @@
 #include "support/input.h"
 #include "support/modal.h"
+#include "support/rendezvous.h"
 
 #include <afxpriv.h>
 
 #include <gtest/gtest.h>
 
-#include <barrier>
 #include <thread>
 
 namespace {
@@ -73,7 +73,7 @@ TEST(Window, IsCleanedUpOnceWhenCreationFails)
 TEST(Window, ThreadsThatRegisterOneClassAtOnceAllGetTheirWindows)
 {
     constexpr int threadCount = 4;
-    std::barrier start(threadCount);
+    zttest::Barrier start(threadCount);
     const auto createWindows = [&] {
         // Each background colour makes a class of its own.
         for (INT_PTR colour = COLOR_SCROLLBAR; colour <= COLOR_INFOBK; ++colour) {
