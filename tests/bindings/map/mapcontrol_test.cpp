@@ -281,4 +281,14 @@ TEST_F(Map, FailuresAreThrown)
     EXPECT_STREQ(failureOf(), std::to_wstring(DISP_E_MEMBERNOTFOUND).c_str());
 }
 
+TEST(KnownExtents, FollowTheControlsNumbering)
+{
+    const std::pair<size_t, const wchar_t*> cases[] = {
+        {0, L"World"},     {57, L"Dominican_Republic"}, {58, L"DR_Congo"},
+        {222, L"Uruguay"}, {223, L"US_Virgin_Islands"}, {224, L"USA"},
+        {233, L"Zimbabwe"}};
+    for (const auto& [index, name] : cases)
+        EXPECT_STREQ(ZtKnownExtentNames.at(index), name) << index;
+}
+
 } // namespace

@@ -130,6 +130,7 @@ TEST_P(FileDialogOfSize, ANameIsTypedWithoutAClickAcrossAFolderChangeAndAResize)
 TEST_F(FileDialog, SavesANewNameWithoutPlacesAndRunsASecondTime)
 {
     ZtFileDialog dialog(FALSE, L"doc", nullptr, OFN_HIDEREADONLY, ReportFilter, nullptr, 0);
+    EXPECT_TRUE(dialog.m_ofn.Flags & OFN_FILEMUSTEXIST) << "A save dialog asks for it too.";
     dialog.m_checkBoxShown = TRUE;
     dialog.showPreview(TRUE);
 

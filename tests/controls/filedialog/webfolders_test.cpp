@@ -176,6 +176,16 @@ TEST_F(WebFolders, WithoutFilterOrExtensionAllIsListedAndNothingAdded)
     EXPECT_STREQ(dialog.GetPathName(), L"http://server/README");
 }
 
+TEST_F(WebFolders, AnExistingNameIsTakenWithoutAskingToReplaceIt)
+{
+    ZtFileDialog dialog(FALSE, L"doc", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                        ReportFilter);
+    const auto steps = [&](const DialogUser& user) { user.open(user.webList(), L"Zones.DOC"); };
+    EXPECT_EQ(runOnServer(dialog, steps), IDOK);
+    EXPECT_STREQ(dialog.GetPathName(), L"http://server/Zones.DOC");
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(WebFolders, OnlyTheIconsOfTheRowsShownAreKept)
 {
     const auto isAlive = [](HICON icon) { return bool(win::UniqueIcon(CopyIcon(icon))); };

@@ -91,6 +91,12 @@ TEST_F(ScrollView, TheFittingStylesFollowTheWindow)
         EXPECT_EQ(view.percent(), view.clientSize().cx / 10);
     }
 
+    // The factors 1 and 2 are the two styles, never 1 % or 2 %.
+    view.setZoomFactor(2);
+    EXPECT_EQ(view.percent(), view.clientSize().cy / 20);
+    view.setZoomFactor(1);
+    EXPECT_EQ(view.percent(), view.clientSize().cx / 10);
+
     const int fitted = view.percent();
     turnWheel(view, 1, VK_CONTROL);
     EXPECT_EQ(view.percent(), fitted);

@@ -105,6 +105,20 @@ TYPED_TEST(PointerMap, ReleasesItsValuesWhenAsked)
     EXPECT_EQ(counter.liveBytes(), 0);
 }
 
+TEST(PointerKeyedMap, CountsInSixteenBits)
+{
+    ZtMapPtrToPtr pointers;
+    ZtMapPtrToWord words;
+    for (int number = 1; number <= 65'537; ++number) {
+        pointers.add(numbered<const void*>(number), nullptr);
+        words.add(numbered<const void*>(number), 7);
+    }
+    EXPECT_EQ(pointers.size(), 1u);
+    EXPECT_EQ(words.size(), 1u);
+    Int16u found = 0;
+    EXPECT_TRUE(words.lookup(numbered<const void*>(65'537), found) && found == 7);
+}
+
 TEST(StringMap, ForEachVisitsEverythingWhateverTheCallbackAnswers)
 {
     ZtMapStringToWord map;

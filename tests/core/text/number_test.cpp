@@ -114,6 +114,9 @@ TEST(Numbers, Scientific)
         EXPECT_EQ(negative, value < 0) << value;
     }
 
+    EXPECT_TRUE(text.formatScientificNumber(12345, negative, 2, FALSE));
+    EXPECT_STREQ(text, L"1.23e+002");
+
     EXPECT_TRUE(text.formatScientificNumber(-INFINITY, negative, 2, TRUE));
     EXPECT_STREQ(text, L"inf");
     EXPECT_EQ(negative, FALSE);

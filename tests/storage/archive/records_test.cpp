@@ -130,6 +130,11 @@ TEST_F(Records, ValueForms)
     expectForm(1.5f, "3FC00000");
     expectForm(-1.5, "BFF8000000000000");
     expectForm(TwipPoint{1, 40'000}, "0001 80009C40");
+    expectForm<TwipPoint>(
+        [](auto& archive) {
+            return archive.store(TwipPoint{-1, 2});
+        },
+        "0000 0002", TwipPoint{0, 2}, &ZtRecordArchive::load);
     expectForm(TwipSize{1, 2}, "0001 0002");
     expectForm(TwipRect{1, 2, 3, MaxInt32s}, "0001 0002 0003 FFFFFFFF");
     expectForm(ZtString(L"a\xE9\xD800"), "61 C3A9 EDA080 00");

@@ -123,6 +123,16 @@ TEST_F(StreamHeader, ReadsAnOlderHeaderAndABodyThatOpenSslEncrypted)
     ASSERT_OK(archive->load(value));
     EXPECT_EQ(value, 0x41);
 
+    // A header that calls the body plain and carries no vector: the body is still decrypted, with
+    // the vector at zero.
+    const auto unflagged = open(fromHex("4400 FFFF 06  0000 0100 0001  CBFFE1B4A2570725AE334560"));
+    ASSERT_OK(unflagged->loadStreamHeader());
+    EXPECT_FALSE(document.isEncrypted());
+    value = 0;
+    ASSERT_OK(unflagged->loadNextRecordHeader(5, version, StopRecordType, length));
+    ASSERT_OK(unflagged->load(value));
+    EXPECT_EQ(value, 0x41);
+
     EXPECT_EQ(open(fromHex("0065"))->loadStreamHeader(), FEStopRecord);
     EXPECT_EQ(open(fromHex("0003"))->loadStreamHeader(), FEEndOfFile);
 }

@@ -179,6 +179,9 @@ TEST_F(Collection, HandsOutAndSkipsItemsUpToTheEnd)
 
     EXPECT_EQ(enumerator->Reset(), S_OK);
     EXPECT_EQ(enumerator->Skip(1), S_OK);
+    // Every enumerator of one collection goes on from the same position.
+    const auto other = win::query<IEnumVARIANT>(referenceTo(numbers).Get());
+    EXPECT_THAT(next(*other.Get(), 1, S_OK), ElementsAre(2));
     EXPECT_EQ(enumerator->Skip(ULONG_MAX), S_FALSE);
     numbers.count = 1;
     EXPECT_THAT(next(1, S_FALSE), ElementsAre());

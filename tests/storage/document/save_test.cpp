@@ -165,6 +165,14 @@ TEST_F(Saving, TreeWithSideDataIsReadByAnotherProcessAndByAnOutsideReader)
     document.afterText = transferSideData;
     document.setDocumentTitle(L"\u041e\u0442\u0447\u0451\u0442 \u5831\u544a");
     ASSERT_TRUE(document.DoFileSave());
+    // A save over the file writes a new one, into which a stream that the host left in the old one
+    // does not follow.
+    win::ComPtr<IStream> foreign;
+    ASSERT_EQ(document.getIStorage()->CreateStream(
+                  L"Foreign", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &foreign),
+              S_OK);
+    foreign.Reset();
+    ASSERT_EQ(document.getIStorage()->Commit(STGC_DEFAULT), S_OK);
     document.child(0).child(0).edit(L"changed");
     document.setLastModificationDate(0x01020304);
     document.setLastModificationTime(0x0506);
@@ -188,6 +196,7 @@ print(ascii(summary[2].rstrip('\0')), 'revision', summary[9].rstrip('\0'), 'page
     for (const char* name : {"'Binary Data 7l'", "'Contents SS 257l'", "'Subdocument 2/Contents'",
                              "'Subdocument 1/Subdocument 1/Binary Data 7l'"})
         EXPECT_THAT(output, HasSubstr(name));
+    EXPECT_THAT(output, testing::Not(HasSubstr("Foreign")));
     // Version, date, time, next stream id, two child ids, the host's text, no items.
     EXPECT_THAT(output, HasSubstr("\n0005"
                                   "0403020106050000"

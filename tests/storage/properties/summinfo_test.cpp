@@ -78,6 +78,7 @@ TEST_F(Summary, SavedOneIsReadBackAndUnderstoodByTheSystem)
     const PROPSPEC author{PRSPEC_PROPID, {PIDSI_AUTHOR}};
     PROPVARIANT value{};
     ASSERT_EQ(properties->ReadMultiple(1, &author, &value), S_OK);
+    EXPECT_EQ(value.vt, VT_LPWSTR);
     EXPECT_STREQ(value.pwszVal, L"\u5c71\u7530");
     PropVariantClear(&value);
 }
