@@ -57,6 +57,8 @@ HRESULT ItemSite::SaveObject()
 
 HRESULT ItemSite::GetMoniker(DWORD assign, DWORD which, IMoniker** moniker)
 {
+    if (!moniker)
+        return E_POINTER;
     *moniker = nullptr;
     return withItem([&](COleClientItem& item) {
         // The document cannot be linked to, so only the name within it exists.
