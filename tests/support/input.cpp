@@ -183,6 +183,41 @@ void Input::play() const
     pumpPending();
 }
 
+std::vector<WORD> releaseHeldInput()
+{
+    std::vector<WORD> held;
+    for (WORD key = 1; key < 0xFF; ++key) {
+        if (!(GetAsyncKeyState(key) & 0x8000))
+            continue;
+        held.push_back(key);
+        INPUT release;
+        switch (key) {
+        case VK_LBUTTON:
+            release = mouseEvent(MOUSEEVENTF_LEFTUP);
+            break;
+        case VK_RBUTTON:
+            release = mouseEvent(MOUSEEVENTF_RIGHTUP);
+            break;
+        case VK_MBUTTON:
+            release = mouseEvent(MOUSEEVENTF_MIDDLEUP);
+            break;
+        case VK_XBUTTON1:
+        case VK_XBUTTON2:
+            release = mouseEvent(MOUSEEVENTF_XUP, {}, key == VK_XBUTTON1 ? XBUTTON1 : XBUTTON2);
+            break;
+        default:
+            release = keyEvent(key, KEYEVENTF_KEYUP);
+        }
+        SendInput(1, &release, sizeof release);
+    }
+    // Nothing may act on the releases once the program has gone on to its next test.
+    MSG message;
+    while (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+    return held;
+}
+
 POINT toScreen(HWND window, POINT clientPoint)
 {
     ClientToScreen(window, &clientPoint);

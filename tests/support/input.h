@@ -58,6 +58,11 @@ POINT toScreen(HWND window, POINT clientPoint);
 /// The centre of `window`, in screen coordinates.
 POINT centreOf(HWND window);
 
+/// Lets go of every key and mouse button that the system holds down, and returns those that were
+/// held. Input that a program injects outlives it: the next program on the same desktop would see
+/// a button or key that nobody released.
+std::vector<WORD> releaseHeldInput();
+
 /// Shows the top-level window of `window`, brings it to the front and gives `window` the focus.
 void activate(HWND window);
 
