@@ -218,6 +218,11 @@ std::vector<WORD> releaseHeldInput()
     return held;
 }
 
+void centrePointer()
+{
+    Input().moveTo({GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2}).send();
+}
+
 POINT toScreen(HWND window, POINT clientPoint)
 {
     ClientToScreen(window, &clientPoint);

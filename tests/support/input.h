@@ -63,6 +63,10 @@ POINT centreOf(HWND window);
 /// a button or key that nobody released.
 std::vector<WORD> releaseHeldInput();
 
+/// Puts the pointer in the middle of the screen, where a new desktop has it. A test that moves it
+/// to where the last program left it would otherwise see no movement at all.
+void centrePointer();
+
 /// Shows the top-level window of `window`, brings it to the front and gives `window` the focus.
 void activate(HWND window);
 

@@ -14,8 +14,10 @@ namespace {
 class Stage : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
     {
-        // A program before this one may have ended with a button down; its test has failed for it.
+        // The program before this one on the desktop left the pointer somewhere, and may have ended
+        // with a button down (its test has failed for it). Each test starts as it would alone.
         zttest::releaseHeldInput();
+        zttest::centrePointer();
         m_sandbox.emplace();
         m_watcher.emplace();
     }
