@@ -5,6 +5,7 @@
 #include "support/modal.h"
 #include "support/printer.h"
 #include "support/process.h"
+#include "support/pump.h"
 #include "support/screenshot.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,21 @@ TEST(Harness, RegistryAndTempFolderStartEmpty)
     EXPECT_NE(RegOpenKeyW(HKEY_CURRENT_USER, L"Environment", key.put()), ERROR_SUCCESS);
     EXPECT_EQ(RegOpenKeyW(HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet", key.put()),
               ERROR_SUCCESS);
+}
+
+TEST(Harness, AHeldKeyOutlastsWhatTheDisplayReportsOfAnEarlierMove)
+{
+    const HWND edit = CreateWindowW(L"EDIT", L"", WS_POPUP | WS_VISIBLE, 50, 50, 200, 30, nullptr,
+                                    nullptr, nullptr, nullptr);
+    const win::ScopeExit destroy([&] { DestroyWindow(edit); });
+    activate(edit);
+    // The display's report of the move arrives while nothing is handled, as on a busy machine.
+    Input().moveTo(centreOf(edit)).queue();
+    Sleep(200);
+    Input().keyDown(VK_SHIFT).send();
+    static_cast<void>(pumpUntil([] { return false; }, std::chrono::milliseconds(300)));
+    EXPECT_TRUE(GetAsyncKeyState(VK_SHIFT) & 0x8000);
+    Input().keyUp(VK_SHIFT).send();
 }
 
 TEST(Harness, InputReachesARealWindowAndShowsInItsScreenshot)

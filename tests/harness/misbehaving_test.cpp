@@ -19,3 +19,10 @@ TEST(Misbehaving, OpensAMessageBox)
 {
     MessageBoxW(nullptr, L"Nobody asked for this.", L"Surprise", MB_YESNO);
 }
+
+TEST(Misbehaving, LeavesAButtonHeld)
+{
+    INPUT press{INPUT_MOUSE};
+    press.mi.dwFlags = MOUSEEVENTF_MIDDLEDOWN;
+    ASSERT_EQ(SendInput(1, &press, sizeof press), 1u);
+}

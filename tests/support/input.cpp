@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -51,11 +53,43 @@ DWORD nextSequenceTime()
     return last;
 }
 
+/// When the pointer was last moved. Play moves it from a thread of its own.
+std::atomic<std::chrono::steady_clock::time_point> lastMove;
+
 void inject(INPUT input, DWORD time)
 {
     if (input.type == INPUT_MOUSE)
         input.mi.time = time;
     EXPECT_EQ(SendInput(1, &input, sizeof input), 1u);
+    if (input.type == INPUT_MOUSE && input.mi.dwFlags & MOUSEEVENTF_MOVE)
+        lastMove = std::chrono::steady_clock::now();
+}
+
+/// Whether the events hold a key down for a while, rather than only typing characters.
+bool holdsAKey(const auto& events)
+{
+    return std::ranges::any_of(events, [](const auto& event) {
+        const INPUT& input = event.input;
+        return input.type == INPUT_KEYBOARD && !(input.ki.dwFlags & KEYEVENTF_KEYUP) &&
+               !(input.ki.dwFlags & KEYEVENTF_UNICODE);
+    });
+}
+
+/// Handles what the display still has to report about earlier moves and activations, without
+/// dispatching any message. After each warp of the pointer and each change of focus, the display
+/// sends the state of its own keyboard, which knows nothing of injected keys: taken while a
+/// sequence holds a key, that report lets go of the key. On a busy machine it can come late, into
+/// the next sequence. Once the cursor has rested for a tenth of a second, asking for its position
+/// asks the display, and the display answers after every event that it sent before.
+void settleDisplay()
+{
+    using namespace std::chrono;
+    const auto rest = duration_cast<milliseconds>(lastMove.load() + 150ms - steady_clock::now());
+    if (rest > 0ms)
+        Sleep(static_cast<DWORD>(rest.count()));
+    POINT position;
+    GetCursorPos(&position);
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
 }
 
 Input holding(Modifiers modifiers)
@@ -129,6 +163,8 @@ Input& Input::then(std::function<void()> action)
 
 void Input::queue() const
 {
+    if (holdsAKey(m_events))
+        settleDisplay();
     const DWORD time = nextSequenceTime();
     for (const Event& event : m_events) {
         ASSERT_FALSE(event.action) << "Only play runs actions.";
@@ -166,6 +202,8 @@ void Input::play() const
         progress.notify_one();
     });
 
+    if (holdsAKey(m_events))
+        settleDisplay();
     std::atomic<bool> finished = false;
     const std::jthread player([&, time = nextSequenceTime()] {
         for (size_t number = 1; const Event& event : m_events) {
@@ -181,6 +219,46 @@ void Input::play() const
     });
     EXPECT_TRUE(pumpUntil([&] { return finished.load(); }, 4 * DefaultPatience));
     pumpPending();
+}
+
+std::vector<WORD> releaseHeldInput()
+{
+    std::vector<WORD> held;
+    for (WORD key = 1; key < 0xFF; ++key) {
+        if (!(GetAsyncKeyState(key) & 0x8000))
+            continue;
+        held.push_back(key);
+        INPUT release;
+        switch (key) {
+        case VK_LBUTTON:
+            release = mouseEvent(MOUSEEVENTF_LEFTUP);
+            break;
+        case VK_RBUTTON:
+            release = mouseEvent(MOUSEEVENTF_RIGHTUP);
+            break;
+        case VK_MBUTTON:
+            release = mouseEvent(MOUSEEVENTF_MIDDLEUP);
+            break;
+        case VK_XBUTTON1:
+        case VK_XBUTTON2:
+            release = mouseEvent(MOUSEEVENTF_XUP, {}, key == VK_XBUTTON1 ? XBUTTON1 : XBUTTON2);
+            break;
+        default:
+            release = keyEvent(key, KEYEVENTF_KEYUP);
+        }
+        SendInput(1, &release, sizeof release);
+    }
+    // Nothing may act on the releases once the program has gone on to its next test.
+    MSG message;
+    while (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    }
+    return held;
+}
+
+void centrePointer()
+{
+    Input().moveTo({GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2}).send();
 }
 
 POINT toScreen(HWND window, POINT clientPoint)

@@ -58,6 +58,15 @@ POINT toScreen(HWND window, POINT clientPoint);
 /// The centre of `window`, in screen coordinates.
 POINT centreOf(HWND window);
 
+/// Lets go of every key and mouse button that the system holds down, and returns those that were
+/// held. Input that a program injects outlives it: the next program on the same desktop would see
+/// a button or key that nobody released.
+std::vector<WORD> releaseHeldInput();
+
+/// Puts the pointer in the middle of the screen, where a new desktop has it. A test that moves it
+/// to where the last program left it would otherwise see no movement at all.
+void centrePointer();
+
 /// Shows the top-level window of `window`, brings it to the front and gives `window` the focus.
 void activate(HWND window);
 

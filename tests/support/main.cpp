@@ -1,3 +1,4 @@
+#include "support/input.h"
 #include "support/memory.h"
 #include "support/modal.h"
 #include "support/sandbox.h"
@@ -13,6 +14,10 @@ namespace {
 class Stage : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
     {
+        // The program before this one on the desktop left the pointer somewhere, and may have ended
+        // with a button down (its test has failed for it). Each test starts as it would alone.
+        zttest::releaseHeldInput();
+        zttest::centrePointer();
         m_sandbox.emplace();
         m_watcher.emplace();
     }
@@ -22,6 +27,8 @@ class Stage : public testing::EmptyTestEventListener {
         m_watcher.reset();
         m_sandbox.reset();
         EXPECT_TRUE(zttest::heapIsValid()) << "The test damaged the heap.";
+        const std::vector<WORD> held = zttest::releaseHeldInput();
+        EXPECT_THAT(held, testing::IsEmpty()) << "The test left these virtual keys held down.";
     }
 
     std::optional<zttest::Sandbox> m_sandbox;

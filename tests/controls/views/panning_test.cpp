@@ -108,6 +108,7 @@ TEST_F(Panning, TheMarkerWindowIsClippedAndShowsThePageAroundTheMarker)
     EXPECT_EQ(picture.pixel(16, 0), PageView::pageColor);
     EXPECT_EQ(picture.pixel(7, 0), RGB(0, 0, 200));
     EXPECT_GT(picture.count(RGB(255, 255, 255)), 100);
+    release();
 }
 
 TEST_F(Panning, SpeedGrowsWithTheDistanceFromTheMarker)
@@ -120,6 +121,7 @@ TEST_F(Panning, SpeedGrowsWithTheDistanceFromTheMarker)
     EXPECT_EQ(steps({100, 105}, 6), (std::vector{0, 0, 1, 0, 0, 1}));
     EXPECT_EQ(steps({100, 150}, 2), (std::vector{4, 4}));
     EXPECT_EQ(steps({100, 50}, 2), (std::vector{-4, -4}));
+    release();
 }
 
 TEST_F(Panning, WorksOnThePresentSizesWhenTheHostGivesNone)
@@ -146,6 +148,7 @@ TEST_F(Panning, NeedsSomethingToScroll)
     EXPECT_TRUE(GetCursor() && GetCursor() == PageView::scroll);
     steps({200, 50}, 1);
     EXPECT_TRUE(GetCursor() && GetCursor() == PageView::north);
+    release();
 }
 
 } // namespace
