@@ -19,12 +19,20 @@ constexpr DWORD smallestEmfHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
 /// entries unchecked, to read and to write.
 bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
 {
+    // Which parameters are entries: the first `count` from `first` on.
+    size_t first = 0;
     size_t count = 1;
     switch (function) {
     case META_FILLREGION:
         count = 2;
         break;
+    case META_FRAMEREGION:
+        // Height and width come first, then the brush and the region.
+        first = 2;
+        count = 2;
+        break;
     case META_SELECTOBJECT:
+    case META_SELECTPALETTE:
     case META_DELETEOBJECT:
     case META_INVERTREGION:
     case META_PAINTREGION:
@@ -37,7 +45,7 @@ bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
     default:
         return true;
     }
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = first; i < first + count; ++i) {
         if (valueAt<WORD>(record, smallestWmfRecord + i * sizeof(WORD)).value_or(MAXWORD) >=
             objects)
             return false;
@@ -45,8 +53,28 @@ bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
     return true;
 }
 
+/// Whether a record that carries palette entries holds as many as it counts. These records start
+/// with a word (a version or the first entry), then the count, then the entries; GDI reads as many
+/// as the count says.
+bool holdsPaletteEntries(WORD function, ByteSpan record)
+{
+    switch (function) {
+    case META_CREATEPALETTE:
+    case META_SETPALENTRIES:
+    case META_ANIMATEPALETTE:
+        break;
+    default:
+        return true;
+    }
+    const auto count = valueAt<WORD>(record, smallestWmfRecord + sizeof(WORD));
+    const size_t entries = smallestWmfRecord + 2 * sizeof(WORD);
+    return count && entries <= record.size() &&
+           *count <= (record.size() - entries) / sizeof(PALETTEENTRY);
+}
+
 /// The length up to the end record or, for writers that omit it, up to the stated size. 0 when
-/// the records lead to neither, or name an object that the table does not have.
+/// the records lead to neither, name an object that the table does not have, or count more palette
+/// entries than they hold.
 size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
 {
     size_t length = sizeof header;
@@ -55,7 +83,8 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
             return length + smallestWmfRecord;
         const size_t size = *valueAt<DWORD>(bytes, length) * sizeof(WORD);
         if (size < smallestWmfRecord || size > bytes.size() - length ||
-            !namesValidObjects(*function, bytes.subspan(length, size), header.mtNoObjects))
+            !namesValidObjects(*function, bytes.subspan(length, size), header.mtNoObjects) ||
+            !holdsPaletteEntries(*function, bytes.subspan(length, size)))
             return 0;
         length += size;
     }
@@ -66,6 +95,7 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
 /// entry unchecked, to read and to write.
 bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
 {
+    size_t at = sizeof(EMR);
     switch (type) {
     case EMR_SELECTOBJECT:
     case EMR_SELECTPALETTE:
@@ -79,15 +109,22 @@ bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
     case EMR_CREATEPALETTE:
     case EMR_SETPALETTEENTRIES:
     case EMR_RESIZEPALETTE:
+    case EMR_COLORCORRECTPALETTE:
     case EMR_CREATECOLORSPACE:
     case EMR_CREATECOLORSPACEW:
     case EMR_SETCOLORSPACE:
     case EMR_DELETECOLORSPACE:
         break;
+    case EMR_FILLRGN:
+        at = offsetof(EMRFILLRGN, ihBrush);
+        break;
+    case EMR_FRAMERGN:
+        at = offsetof(EMRFRAMERGN, ihBrush);
+        break;
     default:
         return true;
     }
-    const auto index = valueAt<DWORD>(record, sizeof(EMR));
+    const auto index = valueAt<DWORD>(record, at);
     if (!index)
         return false;
     // Only the two selections know stock objects, which are no entries of the table.
