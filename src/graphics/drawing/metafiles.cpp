@@ -5,6 +5,7 @@
 #include <ztlib/ztresult.h>
 
 #include <array>
+#include <optional>
 
 namespace ZtLib300 {
 
@@ -132,6 +133,28 @@ bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
     return (selects && (*index & ENHMETA_STOCK_OBJECT)) || *index < handles;
 }
 
+/// Whether a record that carries palette entries holds as many as it counts; GDI reads as many as
+/// the count says.
+bool holdsPaletteEntries(DWORD type, ByteSpan record)
+{
+    std::optional<DWORD> count;
+    size_t entries = 0;
+    switch (type) {
+    case EMR_CREATEPALETTE:
+        count = valueAt<WORD>(record, offsetof(EMRCREATEPALETTE, lgpl.palNumEntries));
+        entries = offsetof(EMRCREATEPALETTE, lgpl.palPalEntry);
+        break;
+    case EMR_SETPALETTEENTRIES:
+        count = valueAt<DWORD>(record, offsetof(EMRSETPALETTEENTRIES, cEntries));
+        entries = offsetof(EMRSETPALETTEENTRIES, aPalEntries);
+        break;
+    default:
+        return true;
+    }
+    return count && entries <= record.size() &&
+           *count <= (record.size() - entries) / sizeof(PALETTEENTRY);
+}
+
 /// Where a record keeps the offsets and sizes of the header and the pixels of a bitmap.
 struct BitmapFields {
     DWORD type;
@@ -195,8 +218,8 @@ bool bitmapsFit(DWORD type, ByteSpan record)
 }
 
 /// The length up to and including the end record or, for writers that omit it, the length of all
-/// records. 0 when the records lead to neither, name a handle that the table does not have or carry
-/// a bitmap that does not fit.
+/// records. 0 when the records lead to neither, name a handle that the table does not have, count
+/// more palette entries than they hold or carry a bitmap that does not fit.
 size_t emfLength(ByteSpan bytes, WORD handles)
 {
     size_t length = 0;
@@ -204,6 +227,7 @@ size_t emfLength(ByteSpan bytes, WORD handles)
         if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() - length ||
             record->nSize % sizeof(DWORD) != 0 ||
             !namesValidHandle(record->iType, bytes.subspan(length, record->nSize), handles) ||
+            !holdsPaletteEntries(record->iType, bytes.subspan(length, record->nSize)) ||
             !bitmapsFit(record->iType, bytes.subspan(length, record->nSize)))
             return 0;
         length += record->nSize;

@@ -294,6 +294,12 @@ TEST(MetafileImage, RegionAndPaletteRecordsMustNameObjectsOfTheTableAndHoldTheir
         EXPECT_EQ(imageOf(patched<DWORD>(emf, at + field, handles)), nullptr) << type;
         EXPECT_NE(imageOf(patched<DWORD>(emf, at + field, handles - 1u)), nullptr) << type;
     }
+    const size_t palette = recordAt(emf, EMR_CREATEPALETTE);
+    ASSERT_LT(palette, emf.size());
+    const size_t entries = palette + offsetof(EMRCREATEPALETTE, lgpl.palNumEntries);
+    // The record has room for one entry.
+    EXPECT_NE(imageOf(patched<WORD>(emf, entries, 1)), nullptr);
+    EXPECT_EQ(imageOf(patched<WORD>(emf, entries, 2)), nullptr);
     EXPECT_EQ(gdiObjectCount(), objects);
 }
 
