@@ -1,5 +1,7 @@
 #include "controls/filedialog/thumbnail.h"
 
+#include "graphics/drawing/metafiles.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -23,26 +25,6 @@ Value readAtStart(std::span<const BYTE> bytes)
     Value value;
     std::memcpy(&value, bytes.data(), sizeof value);
     return value;
-}
-
-/// Playing a metafile trusts the lengths in it, which count 16-bit words.
-bool isWholeMetafile(std::span<const BYTE> bits)
-{
-    constexpr size_t shortestRecord = offsetof(METARECORD, rdParm);
-    if (bits.size() < sizeof(METAHEADER) ||
-        readAtStart<METAHEADER>(bits).mtSize > bits.size() / sizeof(WORD))
-        return false;
-
-    for (bits = bits.subspan(sizeof(METAHEADER)); bits.size() >= shortestRecord;) {
-        const size_t length = readAtStart<DWORD>(bits) * sizeof(WORD);
-        if (length < shortestRecord || length > bits.size())
-            return false;
-        const bool isLast = readAtStart<WORD>(bits.subspan(sizeof(DWORD))) == 0;
-        if (isLast)
-            return true;
-        bits = bits.subspan(length);
-    }
-    return bits.empty();
 }
 
 CSize fittedSize(CSize bounds, CSize extent)
@@ -80,12 +62,11 @@ win::UniqueGdi<HBITMAP> renderThumbnail(std::span<const BYTE> block, CSize bound
         return {};
     const auto header = readAtStart<ThumbnailHeader>(block);
     const auto bits = block.subspan(sizeof header);
-    if (header.formatKind != WindowsFormatFollows || header.clipboardFormat != CF_METAFILEPICT ||
-        !isWholeMetafile(bits))
+    if (header.formatKind != WindowsFormatFollows || header.clipboardFormat != CF_METAFILEPICT)
         return {};
 
-    const win::UniqueMetaFile metafile(
-        ::SetMetaFileBitsEx(static_cast<UINT>(bits.size()), bits.data()));
+    // GDI follows the lengths and object numbers of the records unchecked.
+    const win::UniqueMetaFile metafile = loadWmf(bits);
     if (!metafile)
         return {};
     const CSize extent(header.xExtent, header.yExtent);

@@ -5,6 +5,7 @@
 #include <ztlib/ztresult.h>
 
 #include <array>
+#include <optional>
 
 namespace ZtLib300 {
 
@@ -19,12 +20,20 @@ constexpr DWORD smallestEmfHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
 /// entries unchecked, to read and to write.
 bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
 {
+    // Which parameters are entries: the first `count` from `first` on.
+    size_t first = 0;
     size_t count = 1;
     switch (function) {
     case META_FILLREGION:
         count = 2;
         break;
+    case META_FRAMEREGION:
+        // Height and width come first, then the brush and the region.
+        first = 2;
+        count = 2;
+        break;
     case META_SELECTOBJECT:
+    case META_SELECTPALETTE:
     case META_DELETEOBJECT:
     case META_INVERTREGION:
     case META_PAINTREGION:
@@ -37,7 +46,7 @@ bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
     default:
         return true;
     }
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = first; i < first + count; ++i) {
         if (valueAt<WORD>(record, smallestWmfRecord + i * sizeof(WORD)).value_or(MAXWORD) >=
             objects)
             return false;
@@ -45,8 +54,28 @@ bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
     return true;
 }
 
+/// Whether a record that carries palette entries holds as many as it counts. These records start
+/// with a word (a version or the first entry), then the count, then the entries; GDI reads as many
+/// as the count says.
+bool holdsPaletteEntries(WORD function, ByteSpan record)
+{
+    switch (function) {
+    case META_CREATEPALETTE:
+    case META_SETPALENTRIES:
+    case META_ANIMATEPALETTE:
+        break;
+    default:
+        return true;
+    }
+    const auto count = valueAt<WORD>(record, smallestWmfRecord + sizeof(WORD));
+    const size_t entries = smallestWmfRecord + 2 * sizeof(WORD);
+    return count && entries <= record.size() &&
+           *count <= (record.size() - entries) / sizeof(PALETTEENTRY);
+}
+
 /// The length up to the end record or, for writers that omit it, up to the stated size. 0 when
-/// the records lead to neither, or name an object that the table does not have.
+/// the records lead to neither, name an object that the table does not have, or count more palette
+/// entries than they hold.
 size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
 {
     size_t length = sizeof header;
@@ -55,7 +84,8 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
             return length + smallestWmfRecord;
         const size_t size = *valueAt<DWORD>(bytes, length) * sizeof(WORD);
         if (size < smallestWmfRecord || size > bytes.size() - length ||
-            !namesValidObjects(*function, bytes.subspan(length, size), header.mtNoObjects))
+            !namesValidObjects(*function, bytes.subspan(length, size), header.mtNoObjects) ||
+            !holdsPaletteEntries(*function, bytes.subspan(length, size)))
             return 0;
         length += size;
     }
@@ -66,6 +96,7 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
 /// entry unchecked, to read and to write.
 bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
 {
+    size_t at = sizeof(EMR);
     switch (type) {
     case EMR_SELECTOBJECT:
     case EMR_SELECTPALETTE:
@@ -79,20 +110,49 @@ bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
     case EMR_CREATEPALETTE:
     case EMR_SETPALETTEENTRIES:
     case EMR_RESIZEPALETTE:
+    case EMR_COLORCORRECTPALETTE:
     case EMR_CREATECOLORSPACE:
     case EMR_CREATECOLORSPACEW:
     case EMR_SETCOLORSPACE:
     case EMR_DELETECOLORSPACE:
         break;
+    case EMR_FILLRGN:
+        at = offsetof(EMRFILLRGN, ihBrush);
+        break;
+    case EMR_FRAMERGN:
+        at = offsetof(EMRFRAMERGN, ihBrush);
+        break;
     default:
         return true;
     }
-    const auto index = valueAt<DWORD>(record, sizeof(EMR));
+    const auto index = valueAt<DWORD>(record, at);
     if (!index)
         return false;
     // Only the two selections know stock objects, which are no entries of the table.
     const bool selects = type == EMR_SELECTOBJECT || type == EMR_SELECTPALETTE;
     return (selects && (*index & ENHMETA_STOCK_OBJECT)) || *index < handles;
+}
+
+/// Whether a record that carries palette entries holds as many as it counts; GDI reads as many as
+/// the count says.
+bool holdsPaletteEntries(DWORD type, ByteSpan record)
+{
+    std::optional<DWORD> count;
+    size_t entries = 0;
+    switch (type) {
+    case EMR_CREATEPALETTE:
+        count = valueAt<WORD>(record, offsetof(EMRCREATEPALETTE, lgpl.palNumEntries));
+        entries = offsetof(EMRCREATEPALETTE, lgpl.palPalEntry);
+        break;
+    case EMR_SETPALETTEENTRIES:
+        count = valueAt<DWORD>(record, offsetof(EMRSETPALETTEENTRIES, cEntries));
+        entries = offsetof(EMRSETPALETTEENTRIES, aPalEntries);
+        break;
+    default:
+        return true;
+    }
+    return count && entries <= record.size() &&
+           *count <= (record.size() - entries) / sizeof(PALETTEENTRY);
 }
 
 /// Where a record keeps the offsets and sizes of the header and the pixels of a bitmap.
@@ -158,8 +218,8 @@ bool bitmapsFit(DWORD type, ByteSpan record)
 }
 
 /// The length up to and including the end record or, for writers that omit it, the length of all
-/// records. 0 when the records lead to neither, name a handle that the table does not have or carry
-/// a bitmap that does not fit.
+/// records. 0 when the records lead to neither, name a handle that the table does not have, count
+/// more palette entries than they hold or carry a bitmap that does not fit.
 size_t emfLength(ByteSpan bytes, WORD handles)
 {
     size_t length = 0;
@@ -167,6 +227,7 @@ size_t emfLength(ByteSpan bytes, WORD handles)
         if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() - length ||
             record->nSize % sizeof(DWORD) != 0 ||
             !namesValidHandle(record->iType, bytes.subspan(length, record->nSize), handles) ||
+            !holdsPaletteEntries(record->iType, bytes.subspan(length, record->nSize)) ||
             !bitmapsFit(record->iType, bytes.subspan(length, record->nSize)))
             return 0;
         length += record->nSize;

@@ -146,7 +146,11 @@ ZtReturn FontManager::loadFaces(ZtArchive& archive)
 ZtReturn FontManager::serialize(ZtArchive& archive)
 {
     ZT_RETURN_IF_ERROR(startLoading(archive));
-    ZT_RETURN_IF_ERROR(LoadObject(archive, m_printer));
+    Printer* printer = nullptr;
+    ZT_RETURN_IF_ERROR(LoadObject(archive, printer));
+    // As for setPrinter: the old printer is its owner's, but its port must let go of our fonts.
+    deselectFont();
+    m_printer = printer;
     ZT_RETURN_IF_ERROR(loadFaces(archive));
     updateFontMetrics();
     return ZtRNoError;

@@ -75,13 +75,25 @@ TEST_F(Preview, ADamagedOrForeignThumbnailIsNone)
         return block;
     };
     constexpr size_t firstRecord = 16 + sizeof(METAHEADER);
+    // Selects object 5 of a table that has none, just before the end record.
+    const auto selectingMissingObject = [] {
+        Bytes block = thumbnailBlock();
+        const Bytes record = fromHex("04000000 2D01 0500");
+        block.insert(block.end() - 6, record.begin(), record.end());
+        DWORD words = 0;
+        std::memcpy(&words, block.data() + 16 + offsetof(METAHEADER, mtSize), sizeof words);
+        words += static_cast<DWORD>(record.size() / sizeof(WORD));
+        std::memcpy(block.data() + 16 + offsetof(METAHEADER, mtSize), &words, sizeof words);
+        return block;
+    };
     const Bytes blocks[] = {cutTo(4),
                             cutTo(16),
                             cutTo(20),
                             cutTo(thumbnailBlock().size() - 8),
                             withByte(4, CF_DIB),
                             withByte(firstRecord + 2, 0x7F),
-                            withByte(firstRecord, 0)};
+                            withByte(firstRecord, 0),
+                            selectingMissingObject()};
 
     const std::wstring good = saveDocument(L"good.doc", L"Good");
     for (const Bytes& block : blocks) {

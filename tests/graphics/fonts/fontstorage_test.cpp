@@ -108,6 +108,32 @@ TEST_F(FontStorage, APoolIsReadAndMeasuredButNeverWritten)
               Bytes());
 }
 
+TEST_F(FontStorage, AReadPrinterTakesOverFromThePortOfTheOldOne)
+{
+    LogicalFont* const font =
+        fonts.findFont(L"Serif", roman, variablePitch, 240, FALSE, FALSE, FALSE, FW_NORMAL);
+    ZtPort& oldPort = display.getICPort();
+    const HDC oldDC = *oldPort.getDC();
+    ASSERT_TRUE(oldPort.selectFont(font, 0));
+    ASSERT_EQ(GetCurrentObject(oldDC, OBJ_FONT), font->getPrinterFont().m_hObject);
+
+    // The pool names the printer that the archive read before it.
+    ASSERT_EQ(unarchive(fromHex(printerPart + "0005 0200 00000000"),
+                        [&](ZtArchive& archive) {
+                            Printer* loaded = nullptr;
+                            EXPECT_EQ(LoadObject(archive, loaded), ZtRNoError);
+                            poolPrinter.reset(loaded);
+                            return fonts.serialize(archive);
+                        }),
+              ZtRNoError);
+    EXPECT_EQ(GetCurrentObject(oldDC, OBJ_FONT), GetStockObject(DEVICE_DEFAULT_FONT));
+    EXPECT_EQ(
+        fonts.findFont(L"Serif", anyFamily, defaultPitch, 240, FALSE, FALSE, FALSE, FW_NORMAL),
+        font);
+    // The old printer stays its owner's and is bound again before the loaded one goes.
+    EXPECT_TRUE(fonts.setPrinter(&display));
+}
+
 TEST_F(FontStorage, AFaceBelongsToOnlyOnePoolOfAnArchive)
 {
     const std::string secondPool = "0380 0005 0200 01000000 0600";

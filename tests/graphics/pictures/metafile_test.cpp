@@ -213,4 +213,94 @@ TEST(MetafileImage, DamagedFramingGivesNoPictureAndLeaksNothing)
     EXPECT_EQ(gdiObjectCount(), objects);
 }
 
+TEST(MetafileImage, RegionAndPaletteRecordsMustNameObjectsOfTheTableAndHoldTheirEntries)
+{
+    const auto drawRegions = [](HDC dc) {
+        const win::UniqueGdi<HRGN> region(CreateRectRgn(0, 0, 40, 40));
+        const win::UniqueGdi<HBRUSH> brush(CreateSolidBrush(Red));
+        FrameRgn(dc, region.get(), brush.get(), 3, 5);
+        FillRgn(dc, region.get(), brush.get());
+        struct {
+            LOGPALETTE head;
+            PALETTEENTRY second;
+        } entries{{0x300, 2, {{1, 2, 3, 0}}}, {4, 5, 6, 0}};
+        const win::UniqueGdi<HPALETTE> palette(CreatePalette(&entries.head));
+        SelectPalette(dc, palette.get(), FALSE);
+        RealizePalette(dc);
+    };
+    const HDC recorder = CreateMetaFileW(nullptr);
+    drawRegions(recorder);
+    const win::UniqueMetaFile recorded(CloseMetaFile(recorder));
+    Bytes wmf(GetMetaFileBitsEx(recorded.get(), 0, nullptr));
+    GetMetaFileBitsEx(recorded.get(), static_cast<UINT>(wmf.size()), wmf.data());
+    // Only the first version is taken for a picture.
+    wmf = patched(wmf, offsetof(METAHEADER, mtVersion), WORD{0x0100});
+    ASSERT_NE(imageOf(wmf), nullptr);
+    const int objects = gdiObjectCount();
+
+    // Puts a record in front of the end record.
+    const auto withRecord = [&](const std::string& hex) {
+        const Bytes record = fromHex(hex);
+        Bytes bytes = wmf;
+        bytes.insert(bytes.end() - offsetof(METARECORD, rdParm), record.begin(), record.end());
+        const DWORD words = static_cast<DWORD>(bytes.size() / sizeof(WORD));
+        return patched(bytes, offsetof(METAHEADER, mtSize), words);
+    };
+    WORD tableSize = 0;
+    std::memcpy(&tableSize, wmf.data() + offsetof(METAHEADER, mtNoObjects), sizeof tableSize);
+    constexpr size_t parameters = offsetof(METARECORD, rdParm);
+    const struct {
+        WORD function;
+        size_t parameter;
+    } indices[] = {
+        {META_FRAMEREGION, 2}, {META_FRAMEREGION, 3},   {META_FILLREGION, 0},
+        {META_FILLREGION, 1},  {META_SELECTPALETTE, 0},
+    };
+    for (const auto& [function, parameter] : indices) {
+        SCOPED_TRACE(testing::Message() << std::hex << function << " " << parameter);
+        const size_t at = wmfRecordAt(wmf, function) + parameters + parameter * sizeof(WORD);
+        ASSERT_LT(at, wmf.size());
+        EXPECT_EQ(imageOf(patched(wmf, at, tableSize)), nullptr);
+        EXPECT_EQ(imageOf(patched<WORD>(wmf, at, MAXWORD)), nullptr);
+        EXPECT_NE(imageOf(patched<WORD>(wmf, at, tableSize - 1)), nullptr);
+    }
+    // Height and width are no entries.
+    const size_t height = wmfRecordAt(wmf, META_FRAMEREGION) + parameters;
+    EXPECT_NE(imageOf(patched<DWORD>(wmf, height, 0xFFFF'FFFF)), nullptr);
+
+    // Two entries, counted right and one too many.
+    const size_t count = wmfRecordAt(wmf, META_CREATEPALETTE) + parameters + sizeof(WORD);
+    EXPECT_EQ(imageOf(patched<WORD>(wmf, count, 3)), nullptr);
+    EXPECT_NE(imageOf(patched<WORD>(wmf, count, 2)), nullptr);
+    for (const std::string function : {"3700", "3604"}) {
+        SCOPED_TRACE(function);
+        EXPECT_NE(imageOf(withRecord("07000000" + function + "0000 0100 01020300")), nullptr);
+        EXPECT_EQ(imageOf(withRecord("07000000" + function + "0000 0200 01020300")), nullptr);
+        EXPECT_EQ(imageOf(withRecord("04000000" + function + "0000")), nullptr);
+    }
+
+    const Bytes emf = emfOf(drawRegions);
+    ASSERT_NE(imageOf(emf), nullptr);
+    WORD handles = 0;
+    std::memcpy(&handles, emf.data() + offsetof(ENHMETAHEADER, nHandles), sizeof handles);
+    const std::tuple<DWORD, size_t> fields[] = {
+        {EMR_FILLRGN, offsetof(EMRFILLRGN, ihBrush)},
+        {EMR_FRAMERGN, offsetof(EMRFRAMERGN, ihBrush)},
+        {EMR_SELECTPALETTE, sizeof(EMR)},
+    };
+    for (const auto& [type, field] : fields) {
+        const size_t at = recordAt(emf, type);
+        ASSERT_LT(at, emf.size()) << type;
+        EXPECT_EQ(imageOf(patched<DWORD>(emf, at + field, handles)), nullptr) << type;
+        EXPECT_NE(imageOf(patched<DWORD>(emf, at + field, handles - 1u)), nullptr) << type;
+    }
+    const size_t palette = recordAt(emf, EMR_CREATEPALETTE);
+    ASSERT_LT(palette, emf.size());
+    const size_t entries = palette + offsetof(EMRCREATEPALETTE, lgpl.palNumEntries);
+    // The record has room for one entry.
+    EXPECT_NE(imageOf(patched<WORD>(emf, entries, 1)), nullptr);
+    EXPECT_EQ(imageOf(patched<WORD>(emf, entries, 2)), nullptr);
+    EXPECT_EQ(gdiObjectCount(), objects);
+}
+
 } // namespace
