@@ -95,13 +95,17 @@ TEST_F(Resize, AHundredResizesDoNotDriftAndAnUnchangedRectangleIsNotStored)
     Sizable dialog;
     dialog.open();
     const CRect window = rectOf(dialog);
-    const CRect count = placeOf(dialog, IDC_COUNT);
+    const int ids[] = {IDC_LABEL, IDC_COUNT, IDC_NOTES, IDOK, GripId};
+    std::vector<CRect> places;
+    for (const int id : ids)
+        places.push_back(placeOf(dialog, id));
     for (int step = 1; step <= 100; ++step)
         dialog.MoveWindow(
             CRect(window.TopLeft(), window.Size() + CSize(step * 7 % 51, step * 3 % 37)), FALSE);
-    EXPECT_NE(placeOf(dialog, IDC_COUNT), count);
+    EXPECT_NE(placeOf(dialog, IDC_COUNT), places[1]);
     dialog.MoveWindow(window);
-    EXPECT_EQ(placeOf(dialog, IDC_COUNT), count);
+    for (size_t index = 0; index < places.size(); ++index)
+        EXPECT_EQ(placeOf(dialog, ids[index]), places[index]) << "control " << ids[index];
     dialog.DestroyWindow();
     EXPECT_STREQ(stored(), L"");
 }
@@ -154,6 +158,26 @@ TEST_F(Resize, StoredValuesAreRefusedOrBroughtOntoTheScreen)
         EXPECT_EQ(rect, expected) << toUtf8(text);
     }
     EXPECT_FALSE(ZtDialogResizeInfo::StoreDialogPosition(Section, L"", absent));
+
+    // A dialog that opens over such values: garbage leaves it where it would be without one, and
+    // a rectangle far off the screen brings it onto the screen whole.
+    const auto openedOver = [&](const wchar_t* text) {
+        host.WriteProfileString(Section, L"Sizable", text);
+        Sizable dialog;
+        dialog.open();
+        const CRect opened = rectOf(dialog);
+        dialog.DestroyWindow();
+        return opened;
+    };
+    const CRect natural = openedOver(L"");
+    for (const wchar_t* garbage : {L"10,20", L"300,20,10,220", L"left,top,right,bottom"})
+        EXPECT_EQ(openedOver(garbage), natural) << toUtf8(garbage);
+    for (const wchar_t* distant :
+         {L"50000,50000,50300,50200", L"-2147483000,-900,-2147482700,-700"}) {
+        const CRect opened = openedOver(distant);
+        EXPECT_EQ(opened & area, opened) << toUtf8(distant);
+        EXPECT_NE(opened, natural) << toUtf8(distant);
+    }
 }
 
 TEST_F(Resize, ADialogThatOpensAgainForgetsItsEarlierEntries)

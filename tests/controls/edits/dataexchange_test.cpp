@@ -76,6 +76,13 @@ TEST_F(NumberExchange, TypedAndLongNumbersArriveWhole)
     EXPECT_TRUE(run(TRUE, exchange));
     EXPECT_EQ(value, -12.5);
 
+    // Pasted text takes the same way, and comes back as it was given.
+    paste(field, L"-0,125");
+    EXPECT_TRUE(run(TRUE, exchange));
+    EXPECT_EQ(value, -0.125);
+    run(FALSE, exchange);
+    EXPECT_EQ(windowText(field), L"-0,125");
+
     value = 1e40;
     run(FALSE, exchange);
     value = 0;

@@ -1,5 +1,6 @@
 #include "support/host.h"
 #include "support/input.h"
+#include "support/modal.h"
 #include "support/parentwindow.h"
 #include "support/pump.h"
 #include "support/screenshot.h"
@@ -112,6 +113,7 @@ TEST_F(ListBox, ShowsAClippedItemInATooltip)
 
     Input().moveTo(toScreen(list, pointIn(1))).send();
     ASSERT_TRUE(pumpUntil([&] { return tip.IsWindowVisible() != FALSE; }));
+    EXPECT_EQ(windowText(tip), longText);
     CRect shown;
     tip.GetWindowRect(&shown);
     EXPECT_GE(shown.Width(), tipRectOf(1).Width() - 4);

@@ -117,6 +117,7 @@ TEST_F(FormatBar, EscapeRestoresBothBoxes)
     typeInto(sizes, L"99");
     pressKey(VK_ESCAPE);
     EXPECT_EQ(windowText(faces), L"Liberation Sans");
+    EXPECT_EQ(windowText(sizes), L"10");
     EXPECT_STREQ(bar.face, L"Liberation Sans");
     EXPECT_EQ(bar.twips, 200);
     EXPECT_EQ(GetFocus(), document.m_hWnd);

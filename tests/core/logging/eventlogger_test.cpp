@@ -58,9 +58,13 @@ TEST(EventLogger, RotatesTwiceAndLosesNoLine)
     log.closeSource();
 
     std::vector<std::string> kept;
-    for (const char* name : {"event.l00", "event.l01", "event.log"})
-        std::ranges::copy(entriesOf(tempFolder() / name), std::back_inserter(kept));
+    for (const char* name : {"event.l00", "event.l01", "event.log"}) {
+        const auto entries = entriesOf(tempFolder() / name);
+        EXPECT_FALSE(entries.empty()) << name;
+        std::ranges::copy(entries, std::back_inserter(kept));
+    }
     EXPECT_EQ(kept, written);
+    EXPECT_FALSE(std::filesystem::exists(tempFolder() / "event.l02"));
 }
 
 TEST(EventLogger, StaysClosedWhenEveryRotatedNameIsTaken)
