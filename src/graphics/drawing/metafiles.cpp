@@ -15,6 +15,8 @@ constexpr WORD wmfEndFunction = 0;
 constexpr size_t smallestWmfRecord = offsetof(METARECORD, rdParm);
 /// The header of the first writers, which ended before the pixel format.
 constexpr DWORD smallestEmfHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
+/// The entry of an enhanced metafile's handle table that holds the metafile itself.
+constexpr DWORD metafileEntry = 0;
 
 /// Whether a record that names entries of the object table names ones that exist. GDI takes the
 /// entries unchecked, to read and to write.
@@ -130,7 +132,10 @@ bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
         return false;
     // Only the two selections know stock objects, which are no entries of the table.
     const bool selects = type == EMR_SELECTOBJECT || type == EMR_SELECTPALETTE;
-    return (selects && (*index & ENHMETA_STOCK_OBJECT)) || *index < handles;
+    if (selects && (*index & ENHMETA_STOCK_OBJECT))
+        return true;
+    // Entry 0 is the metafile that plays: no record makes, uses or deletes it.
+    return *index != metafileEntry && *index < handles;
 }
 
 /// Whether a record that carries palette entries holds as many as it counts; GDI reads as many as
