@@ -15,6 +15,8 @@ constexpr WORD wmfEndFunction = 0;
 constexpr size_t smallestWmfRecord = offsetof(METARECORD, rdParm);
 /// The header of the first writers, which ended before the pixel format.
 constexpr DWORD smallestEmfHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
+/// The entry of an enhanced metafile's handle table that holds the metafile itself.
+constexpr DWORD metafileEntry = 0;
 
 /// Whether a record that names entries of the object table names ones that exist. GDI takes the
 /// entries unchecked, to read and to write.
@@ -57,7 +59,7 @@ bool namesValidObjects(WORD function, ByteSpan record, WORD objects)
 /// Whether a record that carries palette entries holds as many as it counts. These records start
 /// with a word (a version or the first entry), then the count, then the entries; GDI reads as many
 /// as the count says.
-bool holdsPaletteEntries(WORD function, ByteSpan record)
+bool holdsWmfPaletteEntries(WORD function, ByteSpan record)
 {
     switch (function) {
     case META_CREATEPALETTE:
@@ -85,7 +87,7 @@ size_t wmfLength(ByteSpan bytes, const METAHEADER& header)
         const size_t size = *valueAt<DWORD>(bytes, length) * sizeof(WORD);
         if (size < smallestWmfRecord || size > bytes.size() - length ||
             !namesValidObjects(*function, bytes.subspan(length, size), header.mtNoObjects) ||
-            !holdsPaletteEntries(*function, bytes.subspan(length, size)))
+            !holdsWmfPaletteEntries(*function, bytes.subspan(length, size)))
             return 0;
         length += size;
     }
@@ -130,12 +132,15 @@ bool namesValidHandle(DWORD type, ByteSpan record, WORD handles)
         return false;
     // Only the two selections know stock objects, which are no entries of the table.
     const bool selects = type == EMR_SELECTOBJECT || type == EMR_SELECTPALETTE;
-    return (selects && (*index & ENHMETA_STOCK_OBJECT)) || *index < handles;
+    if (selects && (*index & ENHMETA_STOCK_OBJECT))
+        return true;
+    // Entry 0 is the metafile that plays: no record makes, uses or deletes it.
+    return *index != metafileEntry && *index < handles;
 }
 
 /// Whether a record that carries palette entries holds as many as it counts; GDI reads as many as
 /// the count says.
-bool holdsPaletteEntries(DWORD type, ByteSpan record)
+bool holdsEmfPaletteEntries(DWORD type, ByteSpan record)
 {
     std::optional<DWORD> count;
     size_t entries = 0;
@@ -227,7 +232,7 @@ size_t emfLength(ByteSpan bytes, WORD handles)
         if (record->nSize < sizeof(EMR) || record->nSize > bytes.size() - length ||
             record->nSize % sizeof(DWORD) != 0 ||
             !namesValidHandle(record->iType, bytes.subspan(length, record->nSize), handles) ||
-            !holdsPaletteEntries(record->iType, bytes.subspan(length, record->nSize)) ||
+            !holdsEmfPaletteEntries(record->iType, bytes.subspan(length, record->nSize)) ||
             !bitmapsFit(record->iType, bytes.subspan(length, record->nSize)))
             return 0;
         length += record->nSize;

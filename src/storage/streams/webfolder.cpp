@@ -8,8 +8,6 @@
 
 #include <oledb.h>
 
-#include <vector>
-
 namespace ZtLib300 {
 
 namespace {
@@ -96,14 +94,14 @@ ZtReturn fetch(IStream& resource, ZtFile& target)
 ZtReturn copyContents(ZtFile& source, ZtFile& target)
 {
     ZT_RETURN_IF_ERROR(source.seekToBegin());
-    std::vector<BYTE> block(64 * 1024);
     for (;;) {
+        BYTE block[transferBlockSize];
         Int32u count = 0;
-        const ZtReturn result = source.read(block.data(), static_cast<Int32u>(block.size()), count);
+        const ZtReturn result = source.read(block, sizeof block, count);
         if (result == FEEndOfFile)
             return ZtRNoError;
         ZT_RETURN_IF_ERROR(result);
-        ZT_RETURN_IF_ERROR(target.write(block.data(), count));
+        ZT_RETURN_IF_ERROR(target.write(block, count));
     }
 }
 

@@ -201,6 +201,8 @@ TEST(MetafileImage, DamagedFramingGivesNoPictureAndLeaksNothing)
         const size_t at = recordAt(emf, type);
         ASSERT_LT(at, emf.size()) << type;
         EXPECT_EQ(imageOf(patched<DWORD>(emf, at + sizeof(EMR), handles)), nullptr) << type;
+        // Entry 0 holds the metafile that plays, which no record may replace or delete.
+        EXPECT_EQ(imageOf(patched<DWORD>(emf, at + sizeof(EMR), 0)), nullptr) << type;
         EXPECT_NE(imageOf(patched<DWORD>(emf, at + sizeof(EMR), handles - 1u)), nullptr) << type;
     }
     WORD tableSize = 0;

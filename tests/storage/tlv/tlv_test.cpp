@@ -4,6 +4,8 @@
 #include <ztlib/tlv.h>
 #include <ztlib/zterror.h>
 
+#include <win/guards.h>
+
 using namespace ZtLib300;
 using namespace zttest;
 
@@ -187,13 +189,16 @@ TEST(TLVReading, ANullBlockIsEmptyAndNeverLocked)
     const TestHost host;
     static int failedChecks = 0;
     failedChecks = 0;
-    ZtSetAssertionHook([](const char*, int, const char*) { ++failedChecks; });
     MemoryHandle block;
     Descriptor tlv;
-    ASSERT_OK(OpenTLVBlock(block, *tlv.put()));
-    EXPECT_EQ(WriteTLV(tlv.get(), 1, 0, block), ZtRNotImplemented);
-    EXPECT_EQ(WriteTLV(tlv.get(), 1, 1, block), ZtRProgrammingError);
-    ZtSetAssertionHook(nullptr);
+    {
+        // Taken down however the block ends, so that no later test loses its failed checks here.
+        ZtSetAssertionHook([](const char*, int, const char*) { ++failedChecks; });
+        const win::ScopeExit unhook([] { ZtSetAssertionHook(nullptr); });
+        ASSERT_OK(OpenTLVBlock(block, *tlv.put()));
+        EXPECT_EQ(WriteTLV(tlv.get(), 1, 0, block), ZtRNotImplemented);
+        EXPECT_EQ(WriteTLV(tlv.get(), 1, 1, block), ZtRProgrammingError);
+    }
     EXPECT_EQ(failedChecks, 0);
 
     WORD tag = 0;
