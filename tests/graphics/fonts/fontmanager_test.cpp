@@ -99,6 +99,16 @@ TEST_F(Fonts, AreAllMeasuredAgainForANewPrinter)
     ASSERT_TRUE(fonts.setPrinter(second.get()));
     EXPECT_EQ(printerHeightOf(small), -25);
     EXPECT_NEAR(printerHeightOf(large), -50, 1);
+    // The metrics come from the new printer too, in its coarser steps.
+    const HDC coarseDC = *second->getICPort().getDC();
+    for (LogicalFont* const each : {small, large}) {
+        TEXTMETRICW metrics{};
+        const HGDIOBJ old = SelectObject(coarseDC, each->getPrinterFont().m_hObject);
+        ASSERT_TRUE(GetTextMetricsW(coarseDC, &metrics));
+        SelectObject(coarseDC, old);
+        EXPECT_NEAR(each->getAscent(), MulDiv(metrics.tmAscent, 1440, 150), 1);
+        EXPECT_NEAR(each->getHeight(), MulDiv(metrics.tmHeight, 1440, 150), 1);
+    }
 
     // The first printer's port had the old handle of this font selected.
     ASSERT_TRUE(fonts.setPrinter(printer.get()));

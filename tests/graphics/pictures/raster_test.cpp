@@ -116,8 +116,10 @@ TEST(RasterImage, HasThePixelsThatPillowSees)
         ZtDIB dib;
         EXPECT_OK(load(dib, sample.path()));
         EXPECT_EQ(dib.getBitsPerPixel(), sample.depth);
-        if (const Image image = imageOf(consume(dib.Detach()))) {
-            EXPECT_EQ(rgbaOf(image), expected);
+        const Image decoded = imageOf(consume(dib.Detach()));
+        EXPECT_TRUE(decoded) << "the decoded DIB makes no picture";
+        if (decoded) {
+            EXPECT_EQ(rgbaOf(decoded), expected);
         }
 
         const Bytes file = readFile(sample.path());

@@ -39,13 +39,20 @@ TEST(UxTheme, DrawsWithTheVisualStyle)
     ZtUxTheme& styles = *ZtUxTheme::Instance();
     ASSERT_TRUE(styles.isAppThemed());
     const HTHEME theme = styles.openThemeData(nullptr, L"Button");
+    ASSERT_NE(theme, nullptr);
     Surface dc(88, 32);
+    Surface normal(88, 32);
 
     EXPECT_EQ(styles.drawThemeBackground(theme, dc, BP_PUSHBUTTON, PBS_PRESSED, button, nullptr),
+              S_OK);
+    EXPECT_EQ(styles.drawThemeBackground(theme, normal, BP_PUSHBUTTON, PBS_NORMAL, button, nullptr),
               S_OK);
     EXPECT_EQ(styles.closeThemeData(theme), S_OK);
     EXPECT_EQ(dc.ink() & button, dc.ink());
     EXPECT_NE(dc.GetPixel(button.CenterPoint()), White);
+    // The style's own picture of each state, not one fill for all.
+    EXPECT_FALSE(normal.ink().IsRectEmpty());
+    EXPECT_NE(dc.GetPixel(button.CenterPoint()), normal.GetPixel(button.CenterPoint()));
     dc.shot().save("visual-style-button");
 }
 

@@ -189,6 +189,7 @@ TEST_F(StreamHeader, DamageEndsInAResultCode)
         const bool isVector = bit / 8 >= ivOffset && bit / 8 < ivOffset + 16;
         EXPECT_TRUE(result != ZtRNoError || !isVector) << bit;
     }
+    EXPECT_TRUE(std::filesystem::is_empty(tempFolder()));
 
     document.setEncryptionKey(Bytes(16, 1).data());
     const auto archive = open(bytes);
