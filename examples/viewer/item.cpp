@@ -4,6 +4,8 @@
 #include <ztlib/ztport.h>
 #include <ztlib/ztresult.h>
 
+#include <algorithm>
+
 using namespace ZtLib300;
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 constexpr Int16u ItemRecord = 1000;
 constexpr Int16u ItemVersion = 1;
 constexpr long TextPadding = 120;
+constexpr Int32u PictureChunk = 1 << 16;
 
 } // namespace
 
@@ -77,10 +80,15 @@ ZtReturn Item::load(ZtRecordArchive& archive, FontManager& fonts)
         ZT_RETURN_IF_ERROR(archive.load(alignRight));
         ZT_RETURN_IF_ERROR(fonts.loadFont(archive, font));
     }
-    if (const Int32u rest = archive.getNBytesLeftInRecord()) {
-        pictureFile.resize(rest);
-        ZT_RETURN_IF_ERROR(archive.loadBlock(pictureFile.data(), rest));
-        ZT_RETURN_IF_ERROR(decodePicture());
+    // The picture grows as its bytes arrive, so a record that claims more than the file holds
+    // fails at the file's end instead of reserving what it claims.
+    while (const Int32u rest = archive.getNBytesLeftInRecord()) {
+        const size_t start = pictureFile.size();
+        pictureFile.resize(start + std::min(rest, PictureChunk));
+        ZT_RETURN_IF_ERROR(archive.loadBlock(pictureFile.data() + start,
+                                             static_cast<Int32u>(pictureFile.size() - start)));
     }
+    if (!pictureFile.empty())
+        ZT_RETURN_IF_ERROR(decodePicture());
     return archive.skipRestOfRecord();
 }

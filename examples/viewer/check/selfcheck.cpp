@@ -6,7 +6,10 @@
 
 #include <ztlib/ztdib.h>
 #include <ztlib/ztfile.h>
+#include <ztlib/ztrecordarchive.h>
 #include <ztlib/ztsumminfo.h>
+
+#include <psapi.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -100,6 +103,7 @@ private:
             checkEditing();
             checkFiles();
             checkOutput();
+            checkForgedItem();
         } catch (const std::exception& failure) {
             std::printf("FAILED  %s\n", failure.what());
             m_passed = false;
@@ -150,6 +154,45 @@ private:
         pumpWaitingMessages();
         performIdleTasks();
         check(saveScreenshot(*m_pMainWnd, L"screenshot.bmp"), "take a screenshot");
+    }
+
+    /// A picture whose record claims far more bytes than the file holds.
+    void checkForgedItem()
+    {
+        Report& report = view().report();
+        auto* const file = new ZtMemFile;
+        ZtRecordArchive writer(file, 1, 0);
+        check(report.items()[2].store(writer, report.fonts()) == ZtRNoError &&
+                  writer.setFilePointer(nullptr) == ZtRNoError,
+              "store the chart alone");
+
+        Int32u size = 0;
+        file->seekToEnd(size);
+        std::vector<BYTE> bytes(size);
+        Int32u got = 0;
+        file->seekToBegin();
+        file->read(bytes.data(), size, got);
+        // A record starts with a word of type and flags; the top two bits of 3 say that a length
+        // of four bytes follows, stored big-endian like every value.
+        const auto wordAt = [&](size_t at) { return Int32u{bytes[at]} << 8 | bytes[at + 1]; };
+        const bool patched = size > 6 && wordAt(0) >> 14 == 3 && (wordAt(0) & 0x03FF) == 1000 &&
+                             (wordAt(2) << 16 | wordAt(4)) == size - 6;
+        std::fill_n(&bytes[2], 3, BYTE{0xFF});
+        file->seekToBegin();
+        file->write(bytes.data(), size);
+        file->seekToBegin();
+
+        const auto peakMemory = [] {
+            PROCESS_MEMORY_COUNTERS counters{sizeof counters};
+            GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+            return counters.PeakWorkingSetSize;
+        };
+        const size_t peakBefore = peakMemory();
+        ZtRecordArchive reader(file, 1, 0);
+        Item item;
+        check(patched && item.load(reader, report.fonts()) != ZtRNoError && !item.picture &&
+                  peakMemory() - peakBefore < (size_t{64} << 20),
+              "refuse a picture that claims more than its file holds, reserving none of it");
     }
 
     void command(UINT id) { m_pMainWnd->SendMessage(WM_COMMAND, id); }
