@@ -196,9 +196,6 @@ constexpr BitmapFields bitmapRecords[] = {
      offsetof(EMRTRANSPARENTBLT, iUsageSrc), 0, 0, false},
 };
 
-/// The most colours that GDI reads from a table, whatever the header counts.
-constexpr uint64_t mostTableColors = 256;
-
 /// The bytes that GDI reads of a bitmap's header, masks and colour table: with DIB_RGB_COLORS a
 /// colour in full, otherwise an index into the palette. Nothing for a header that it does not read.
 std::optional<uint64_t> bitmapInfoBytes(ByteSpan info, DWORD usage)
@@ -211,9 +208,10 @@ std::optional<uint64_t> bitmapInfoBytes(ByteSpan info, DWORD usage)
     const auto header = valueAt<BITMAPINFOHEADER>(info);
     if (!header || header->biSize < sizeof *header)
         return std::nullopt;
-    uint64_t colors = header->biBitCount <= 8 ? uint64_t{1} << header->biBitCount : 0;
-    if (header->biClrUsed != 0)
-        colors = std::min<uint64_t>(header->biClrUsed, mostTableColors);
+    // GDI writes every colour that a header counts, even more than its pixels can name.
+    uint64_t colors = header->biClrUsed;
+    if (colors == 0 && header->biBitCount <= 8)
+        colors = uint64_t{1} << header->biBitCount;
     // Masks lie behind the shortest header and within the longer ones.
     const uint64_t masks = header->biCompression == BI_BITFIELDS ? colorMaskCount : 0;
     const uint64_t tableStart =

@@ -151,7 +151,8 @@ TEST(MetafileImage, ABitmapMustLieWithinItsRecord)
 }
 
 /// A metafile with each of the records that carry a bitmap, as GDI writes them: 4-bit sources
-/// with a table of 16 colours, some naming colours in full and some naming palette entries.
+/// with a table of 16 colours, some naming colours in full and some naming palette entries, then a
+/// bitmap with a table longer than usual.
 Bytes bitmapRecordsEmf()
 {
     return emfOf([](HDC dc) {
@@ -196,6 +197,14 @@ Bytes bitmapRecordsEmf()
             ::SelectObject(dc, previous);
             ::DeleteObject(brush);
         }
+        // GDI keeps a table of as many colours as a header counts, even beyond what 8 bits name.
+        struct {
+            BITMAPINFOHEADER header{sizeof header, 2, 2, 1, 8, BI_RGB, 0, 0, 0, 300};
+            std::array<RGBQUAD, 300> colors{};
+        } lengthy;
+        ::StretchDIBits(dc, 0, 0, 4, 4, 0, 0, 2, 2, pixels.data(),
+                        reinterpret_cast<const BITMAPINFO*>(&lengthy), DIB_RGB_COLORS, SRCCOPY);
+
         ::SelectObject(source, old);
         ::DeleteObject(section);
         ::DeleteObject(mask);
@@ -249,6 +258,28 @@ TEST(MetafileImage, AColourTableMustLieWithinItsRecord)
         }
     }
     EXPECT_EQ(indexed, 2);
+
+    // So are the masks' tables.
+    for (const auto& [type, maskField] : {std::pair(EMR_MASKBLT, offsetof(EMRMASKBLT, offBmiMask)),
+                                          std::pair(EMR_PLGBLT, offsetof(EMRPLGBLT, offBmiMask))}) {
+        const size_t at = recordAt(emf, type);
+        const size_t mask = at + dword(at + maskField);
+        EXPECT_EQ(imageOf(patched<DWORD>(emf, mask + offsetof(BITMAPINFOHEADER, biClrUsed), 256)),
+                  nullptr)
+            << type;
+    }
+
+    // The long table is counted in full too: 400 colours overrun a record that holds 300.
+    const size_t first = recordAt(emf, EMR_STRETCHDIBITS);
+    const size_t lengthy =
+        first + dword(first + offsetof(EMR, nSize)) +
+        recordAt(Bytes(emf.begin() + first + dword(first + offsetof(EMR, nSize)), emf.end()),
+                 EMR_STRETCHDIBITS);
+    ASSERT_LT(lengthy, emf.size());
+    const size_t count = lengthy + dword(lengthy + offsetof(EMRSTRETCHDIBITS, offBmiSrc)) +
+                         offsetof(BITMAPINFOHEADER, biClrUsed);
+    ASSERT_EQ(dword(count), 300u);
+    EXPECT_EQ(imageOf(patched<DWORD>(emf, count, 400)), nullptr);
 }
 
 TEST(MetafileImage, SignaturesNeedAByteBehindThem)
