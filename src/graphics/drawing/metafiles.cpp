@@ -4,6 +4,7 @@
 
 #include <ztlib/ztresult.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -160,32 +161,67 @@ bool holdsEmfPaletteEntries(DWORD type, ByteSpan record)
            *count <= (record.size() - entries) / sizeof(PALETTEENTRY);
 }
 
-/// Where a record keeps the offsets and sizes of the header and the pixels of a bitmap.
+/// Where a record keeps the offsets and sizes of the header and the pixels of a bitmap, and how
+/// its colour table names colours.
 struct BitmapFields {
     DWORD type;
     size_t source;
+    size_t sourceUsage;
     /// 0 when the record has no mask.
     size_t mask;
+    size_t maskUsage;
     /// Whether the record may come without a source, as a blit of the brush does.
     bool sourceOptional;
 };
 
 constexpr BitmapFields bitmapRecords[] = {
-    {EMR_BITBLT, offsetof(EMRBITBLT, offBmiSrc), 0, true},
-    {EMR_STRETCHBLT, offsetof(EMRSTRETCHBLT, offBmiSrc), 0, true},
-    {EMR_MASKBLT, offsetof(EMRMASKBLT, offBmiSrc), offsetof(EMRMASKBLT, offBmiMask), false},
-    {EMR_PLGBLT, offsetof(EMRPLGBLT, offBmiSrc), offsetof(EMRPLGBLT, offBmiMask), false},
-    {EMR_SETDIBITSTODEVICE, offsetof(EMRSETDIBITSTODEVICE, offBmiSrc), 0, false},
-    {EMR_STRETCHDIBITS, offsetof(EMRSTRETCHDIBITS, offBmiSrc), 0, false},
-    {EMR_CREATEMONOBRUSH, offsetof(EMRCREATEMONOBRUSH, offBmi), 0, false},
-    {EMR_CREATEDIBPATTERNBRUSHPT, offsetof(EMRCREATEDIBPATTERNBRUSHPT, offBmi), 0, false},
-    {EMR_ALPHABLEND, offsetof(EMRALPHABLEND, offBmiSrc), 0, false},
-    {EMR_TRANSPARENTBLT, offsetof(EMRTRANSPARENTBLT, offBmiSrc), 0, false},
+    {EMR_BITBLT, offsetof(EMRBITBLT, offBmiSrc), offsetof(EMRBITBLT, iUsageSrc), 0, 0, true},
+    {EMR_STRETCHBLT, offsetof(EMRSTRETCHBLT, offBmiSrc), offsetof(EMRSTRETCHBLT, iUsageSrc), 0, 0,
+     true},
+    {EMR_MASKBLT, offsetof(EMRMASKBLT, offBmiSrc), offsetof(EMRMASKBLT, iUsageSrc),
+     offsetof(EMRMASKBLT, offBmiMask), offsetof(EMRMASKBLT, iUsageMask), false},
+    {EMR_PLGBLT, offsetof(EMRPLGBLT, offBmiSrc), offsetof(EMRPLGBLT, iUsageSrc),
+     offsetof(EMRPLGBLT, offBmiMask), offsetof(EMRPLGBLT, iUsageMask), false},
+    {EMR_SETDIBITSTODEVICE, offsetof(EMRSETDIBITSTODEVICE, offBmiSrc),
+     offsetof(EMRSETDIBITSTODEVICE, iUsageSrc), 0, 0, false},
+    {EMR_STRETCHDIBITS, offsetof(EMRSTRETCHDIBITS, offBmiSrc),
+     offsetof(EMRSTRETCHDIBITS, iUsageSrc), 0, 0, false},
+    {EMR_CREATEMONOBRUSH, offsetof(EMRCREATEMONOBRUSH, offBmi),
+     offsetof(EMRCREATEMONOBRUSH, iUsage), 0, 0, false},
+    {EMR_CREATEDIBPATTERNBRUSHPT, offsetof(EMRCREATEDIBPATTERNBRUSHPT, offBmi),
+     offsetof(EMRCREATEDIBPATTERNBRUSHPT, iUsage), 0, 0, false},
+    {EMR_ALPHABLEND, offsetof(EMRALPHABLEND, offBmiSrc), offsetof(EMRALPHABLEND, iUsageSrc), 0, 0,
+     false},
+    {EMR_TRANSPARENTBLT, offsetof(EMRTRANSPARENTBLT, offBmiSrc),
+     offsetof(EMRTRANSPARENTBLT, iUsageSrc), 0, 0, false},
 };
 
+/// The bytes that GDI reads of a bitmap's header, masks and colour table: with DIB_RGB_COLORS a
+/// colour in full, otherwise an index into the palette. Nothing for a header that it does not read.
+std::optional<uint64_t> bitmapInfoBytes(ByteSpan info, DWORD usage)
+{
+    const uint64_t indexSize = usage == DIB_RGB_COLORS ? 0 : sizeof(WORD);
+    if (const auto core = valueAt<BITMAPCOREHEADER>(info); core && core->bcSize == sizeof *core) {
+        const uint64_t colors = core->bcBitCount <= 8 ? uint64_t{1} << core->bcBitCount : 0;
+        return sizeof *core + colors * (indexSize ? indexSize : sizeof(RGBTRIPLE));
+    }
+    const auto header = valueAt<BITMAPINFOHEADER>(info);
+    if (!header || header->biSize < sizeof *header)
+        return std::nullopt;
+    // GDI writes every colour that a header counts, even more than its pixels can name.
+    uint64_t colors = header->biClrUsed;
+    if (colors == 0 && header->biBitCount <= 8)
+        colors = uint64_t{1} << header->biBitCount;
+    // Masks lie behind the shortest header and within the longer ones.
+    const uint64_t masks = header->biCompression == BI_BITFIELDS ? colorMaskCount : 0;
+    const uint64_t tableStart =
+        std::max<uint64_t>(header->biSize, sizeof *header + masks * sizeof(DWORD));
+    return tableStart + colors * (indexSize ? indexSize : sizeof(RGBQUAD));
+}
+
 /// Whether the bitmap whose offset and size fields begin at `fields` lies within the record, with
-/// all the pixels that its header announces.
-bool bitmapFits(ByteSpan record, size_t fields, bool optional)
+/// the colour table that its header and `usage` imply and all the pixels that its header announces.
+bool bitmapFits(ByteSpan record, size_t fields, size_t usage, bool optional)
 {
     std::array<DWORD, 4> values{};
     for (size_t i = 0; i < values.size(); ++i) {
@@ -204,9 +240,16 @@ bool bitmapFits(ByteSpan record, size_t fields, bool optional)
         return false;
     const ByteSpan info = record.subspan(infoOffset, infoSize);
     const auto headerSize = valueAt<DWORD>(info);
-    if (!headerSize || *headerSize > infoSize)
+    const auto colorUsage = valueAt<DWORD>(record, usage);
+    if (!headerSize || *headerSize > infoSize || !colorUsage)
         return false;
-    // Of the kinds of header that GDI knows and this library does not, only the size is checked.
+    // GDI reads the table behind the header by what the header counts, so that much must lie within
+    // the record.
+    const auto read = bitmapInfoBytes(record.subspan(infoOffset), *colorUsage);
+    if (read && *read > record.size() - infoOffset)
+        return false;
+    // Of the kinds of header that GDI knows and this library does not, only the size and the
+    // colour table are checked.
     const auto header = readDibHeader(info);
     return !header || fittingImageSize(*header, 0, pixelsSize).has_value();
 }
@@ -215,8 +258,8 @@ bool bitmapsFit(DWORD type, ByteSpan record)
 {
     for (const BitmapFields& fields : bitmapRecords) {
         if (fields.type == type) {
-            return bitmapFits(record, fields.source, fields.sourceOptional) &&
-                   (fields.mask == 0 || bitmapFits(record, fields.mask, true));
+            return bitmapFits(record, fields.source, fields.sourceUsage, fields.sourceOptional) &&
+                   (fields.mask == 0 || bitmapFits(record, fields.mask, fields.maskUsage, true));
         }
     }
     return true;

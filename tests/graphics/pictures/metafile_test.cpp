@@ -150,6 +150,138 @@ TEST(MetafileImage, ABitmapMustLieWithinItsRecord)
         EXPECT_EQ(imageOf(patched(emf, at + field, value)), nullptr) << field;
 }
 
+/// A metafile with each of the records that carry a bitmap, as GDI writes them: 4-bit sources
+/// with a table of 16 colours, some naming colours in full and some naming palette entries, then a
+/// bitmap with a table longer than usual.
+Bytes bitmapRecordsEmf()
+{
+    return emfOf([](HDC dc) {
+        struct {
+            BITMAPINFOHEADER header{sizeof header, 2, 2, 1, 4, BI_RGB, 0, 0, 0, 16};
+            std::array<RGBQUAD, 16> colors{{{0, 0, 255, 0}, {255, 0, 0, 0}}};
+        } colored;
+        struct {
+            BITMAPINFOHEADER header{sizeof header, 2, 2, 1, 4, BI_RGB, 0, 0, 0, 16};
+            std::array<WORD, 16> indices{};
+        } indexed;
+        const std::array<BYTE, 8> pixels{0x01, 0, 0, 0, 0x10, 0, 0, 0};
+        const auto* rgb = reinterpret_cast<const BITMAPINFO*>(&colored);
+        const auto* pal = reinterpret_cast<const BITMAPINFO*>(&indexed);
+
+        const HDC source = ::CreateCompatibleDC(nullptr);
+        void* sectionBits = nullptr;
+        const HBITMAP section =
+            ::CreateDIBSection(source, rgb, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
+        const HGDIOBJ old = ::SelectObject(source, section);
+        const HBITMAP mask = ::CreateBitmap(2, 2, 1, 1, nullptr);
+        const POINT corners[] = {{0, 0}, {4, 0}, {0, 4}};
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 128, 0};
+
+        ::BitBlt(dc, 0, 0, 2, 2, source, 0, 0, SRCCOPY);
+        ::StretchBlt(dc, 0, 0, 4, 4, source, 0, 0, 2, 2, SRCCOPY);
+        ::MaskBlt(dc, 0, 0, 2, 2, source, 0, 0, mask, 0, 0, MAKEROP4(SRCCOPY, PATCOPY));
+        ::PlgBlt(dc, corners, source, 0, 0, 2, 2, mask, 0, 0);
+        ::SetDIBitsToDevice(dc, 0, 0, 2, 2, 0, 0, 0, 2, pixels.data(), rgb, DIB_RGB_COLORS);
+        ::StretchDIBits(dc, 0, 0, 4, 4, 0, 0, 2, 2, pixels.data(), pal, DIB_PAL_COLORS, SRCCOPY);
+        ::AlphaBlend(dc, 0, 0, 2, 2, source, 0, 0, 2, 2, blend);
+        ::TransparentBlt(dc, 0, 0, 2, 2, source, 0, 0, 2, 2, Red);
+
+        const HBRUSH mono = ::CreatePatternBrush(mask);
+        Bytes packed(sizeof indexed + pixels.size());
+        std::memcpy(packed.data(), &indexed, sizeof indexed);
+        std::memcpy(packed.data() + sizeof indexed, pixels.data(), pixels.size());
+        const HBRUSH patterned = ::CreateDIBPatternBrushPt(packed.data(), DIB_PAL_COLORS);
+        for (const HBRUSH brush : {mono, patterned}) {
+            const HGDIOBJ previous = ::SelectObject(dc, brush);
+            ::PatBlt(dc, 0, 0, 4, 4, PATCOPY);
+            ::SelectObject(dc, previous);
+            ::DeleteObject(brush);
+        }
+        // GDI keeps a table of as many colours as a header counts, even beyond what 8 bits name.
+        struct {
+            BITMAPINFOHEADER header{sizeof header, 2, 2, 1, 8, BI_RGB, 0, 0, 0, 300};
+            std::array<RGBQUAD, 300> colors{};
+        } lengthy;
+        ::StretchDIBits(dc, 0, 0, 4, 4, 0, 0, 2, 2, pixels.data(),
+                        reinterpret_cast<const BITMAPINFO*>(&lengthy), DIB_RGB_COLORS, SRCCOPY);
+
+        ::SelectObject(source, old);
+        ::DeleteObject(section);
+        ::DeleteObject(mask);
+        ::DeleteDC(source);
+    });
+}
+
+TEST(MetafileImage, AColourTableMustLieWithinItsRecord)
+{
+    // Where each record keeps its source's header offset and colour usage.
+    const std::tuple<DWORD, size_t, size_t> records[] = {
+        {EMR_BITBLT, offsetof(EMRBITBLT, offBmiSrc), offsetof(EMRBITBLT, iUsageSrc)},
+        {EMR_STRETCHBLT, offsetof(EMRSTRETCHBLT, offBmiSrc), offsetof(EMRSTRETCHBLT, iUsageSrc)},
+        {EMR_MASKBLT, offsetof(EMRMASKBLT, offBmiSrc), offsetof(EMRMASKBLT, iUsageSrc)},
+        {EMR_PLGBLT, offsetof(EMRPLGBLT, offBmiSrc), offsetof(EMRPLGBLT, iUsageSrc)},
+        {EMR_SETDIBITSTODEVICE, offsetof(EMRSETDIBITSTODEVICE, offBmiSrc),
+         offsetof(EMRSETDIBITSTODEVICE, iUsageSrc)},
+        {EMR_STRETCHDIBITS, offsetof(EMRSTRETCHDIBITS, offBmiSrc),
+         offsetof(EMRSTRETCHDIBITS, iUsageSrc)},
+        {EMR_CREATEMONOBRUSH, offsetof(EMRCREATEMONOBRUSH, offBmi),
+         offsetof(EMRCREATEMONOBRUSH, iUsage)},
+        {EMR_CREATEDIBPATTERNBRUSHPT, offsetof(EMRCREATEDIBPATTERNBRUSHPT, offBmi),
+         offsetof(EMRCREATEDIBPATTERNBRUSHPT, iUsage)},
+        {EMR_ALPHABLEND, offsetof(EMRALPHABLEND, offBmiSrc), offsetof(EMRALPHABLEND, iUsageSrc)},
+        {EMR_TRANSPARENTBLT, offsetof(EMRTRANSPARENTBLT, offBmiSrc),
+         offsetof(EMRTRANSPARENTBLT, iUsageSrc)},
+    };
+    const Bytes emf = bitmapRecordsEmf();
+    ASSERT_NE(imageOf(emf), nullptr);
+    const auto dword = [&](size_t at) {
+        DWORD value = 0;
+        std::memcpy(&value, emf.data() + at, sizeof value);
+        return value;
+    };
+    int indexed = 0;
+    for (const auto& [type, infoField, usageField] : records) {
+        const size_t at = recordAt(emf, type);
+        ASSERT_LT(at, emf.size()) << type;
+        const size_t header = at + dword(at + infoField);
+        // A count of 256 colours takes at least 512 bytes behind the header, more than any of
+        // these records holds.
+        EXPECT_EQ(imageOf(patched<DWORD>(emf, header + offsetof(BITMAPINFOHEADER, biClrUsed), 256)),
+                  nullptr)
+            << type;
+        // Palette indices take half the room of colours in full, so a table of indices that fits
+        // does not fit once it is taken for colours.
+        if (dword(at + usageField) == DIB_PAL_COLORS) {
+            ++indexed;
+            EXPECT_EQ(imageOf(patched<DWORD>(emf, at + usageField, DIB_RGB_COLORS)), nullptr)
+                << type;
+        }
+    }
+    EXPECT_EQ(indexed, 2);
+
+    // So are the masks' tables.
+    for (const auto& [type, maskField] : {std::pair(EMR_MASKBLT, offsetof(EMRMASKBLT, offBmiMask)),
+                                          std::pair(EMR_PLGBLT, offsetof(EMRPLGBLT, offBmiMask))}) {
+        const size_t at = recordAt(emf, type);
+        const size_t mask = at + dword(at + maskField);
+        EXPECT_EQ(imageOf(patched<DWORD>(emf, mask + offsetof(BITMAPINFOHEADER, biClrUsed), 256)),
+                  nullptr)
+            << type;
+    }
+
+    // The long table is counted in full too: 400 colours overrun a record that holds 300.
+    const size_t first = recordAt(emf, EMR_STRETCHDIBITS);
+    const size_t lengthy =
+        first + dword(first + offsetof(EMR, nSize)) +
+        recordAt(Bytes(emf.begin() + first + dword(first + offsetof(EMR, nSize)), emf.end()),
+                 EMR_STRETCHDIBITS);
+    ASSERT_LT(lengthy, emf.size());
+    const size_t count = lengthy + dword(lengthy + offsetof(EMRSTRETCHDIBITS, offBmiSrc)) +
+                         offsetof(BITMAPINFOHEADER, biClrUsed);
+    ASSERT_EQ(dword(count), 300u);
+    EXPECT_EQ(imageOf(patched<DWORD>(emf, count, 400)), nullptr);
+}
+
 TEST(MetafileImage, SignaturesNeedAByteBehindThem)
 {
     const Bytes wmf = halvesWmf(0x0100);
