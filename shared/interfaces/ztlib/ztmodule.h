@@ -102,7 +102,8 @@ public:
     /// Waits for one message and dispatches it; FALSE when it was WM_QUIT.
     BOOL pumpMessage();
     /// Runs idle work until a message waits, then dispatches all that wait. Like pumpOneMessage it
-    /// stops at WM_QUIT and at MainLoopOnlyMessage, and leaves them for the thread's own loop.
+    /// stops at WM_QUIT and at MainLoopOnlyMessage, and leaves them for the thread's own loop; a
+    /// quit posted while it runs stays queued too, with its exit code.
     void pumpWaitingMessages();
     /// Dispatches one waiting message, or else runs idle work. TRUE when there is more to dispatch.
     Int16s pumpOneMessage();

@@ -10,6 +10,8 @@
 #include <ztlib/ztresult.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <thread>
 
 using namespace ZtLib300;
@@ -204,6 +206,80 @@ TEST_F(Pumps, LeaveTheMainLoopItsMessages)
     PostQuitMessage(0);
     EXPECT_TRUE(pumpMessage());
     EXPECT_FALSE(pumpMessage());
+}
+
+// A quit posted between a pump's look at the queue and its take overtakes a timer or a paint, so
+// the pump takes the quit instead. A hook on the look makes that happen every time.
+class QuitOvertakingATimer {
+public:
+    explicit QuitOvertakingATimer(HWND window)
+        : m_window(window),
+          m_hook(SetWindowsHookExW(WH_GETMESSAGE, &onMessage, nullptr, GetCurrentThreadId()))
+    {
+        s_posted = false;
+        SetTimer(m_window, 1, 1, nullptr);
+        Sleep(20); // the timer is due before the pump looks
+    }
+    ~QuitOvertakingATimer()
+    {
+        KillTimer(m_window, 1);
+        UnhookWindowsHookEx(m_hook);
+    }
+    bool hooked() const { return m_hook != nullptr; }
+    static bool posted() { return s_posted; }
+
+    static constexpr int QuitCode = 9;
+
+private:
+    static LRESULT CALLBACK onMessage(int code, WPARAM removal, LPARAM parameter)
+    {
+        const auto* message = reinterpret_cast<const MSG*>(parameter);
+        if (code == HC_ACTION && removal == PM_NOREMOVE && message->message == WM_TIMER &&
+            !s_posted) {
+            s_posted = true;
+            PostQuitMessage(QuitCode);
+        }
+        return CallNextHookEx(nullptr, code, removal, parameter);
+    }
+
+    static inline bool s_posted = false;
+    HWND m_window;
+    HHOOK m_hook;
+};
+
+TEST_F(Pumps, NeverTakeAQuitPostedWhileTheyRun)
+{
+    // pumpWaitingMessages looks once before its loop, to decide whether to idle. A posted message
+    // ranks above the timer, so its first look at the timer is the one in its loop.
+    const struct {
+        const char* name;
+        std::function<void()> pump;
+        std::string dispatched;
+    } pumps[] = {
+        {"pumpOneMessage", [this] { EXPECT_FALSE(pumpOneMessage()); }, ""},
+        {"pumpWaitingMessages",
+         [this] {
+             post(1);
+             pumpWaitingMessages();
+         },
+         "1 "},
+    };
+    for (const auto& [name, pump, dispatched] : pumps) {
+        SCOPED_TRACE(name);
+        m_log.clear();
+        {
+            const QuitOvertakingATimer race(m_window.handle());
+            ASSERT_TRUE(race.hooked());
+            pump();
+            ASSERT_TRUE(race.posted());
+        }
+        EXPECT_EQ(m_log, dispatched);
+        MSG message{};
+        EXPECT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(message.message, UINT{WM_QUIT});
+        EXPECT_EQ(message.wParam, WPARAM{QuitOvertakingATimer::QuitCode});
+        pumpPending();
+    }
 }
 
 } // namespace
