@@ -10,12 +10,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=;usp10=n,b${ZT_DLL_O
 # Debian's `wine` wrapper only adds a notice about the missing 32-bit half.
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver64
-# Debian's Wine has no preloader, so Wine claims the addresses that every Windows process needs (the
-# shared user data at 0x7ffe0000 among them) only after the Linux loader has placed the libraries.
-# Placed at random, one of those now and then lands there first, and the program ends at once with
-# status 1 and not a word under WINEDEBUG=-all. Without the randomisation the placement is the same
-# every time, and it leaves those addresses free. Child processes, the wineserver among them,
-# inherit it.
+# Debian's Wine starts without a preloader. Its loader sits at 0x7d000000, and the kernel puts the
+# loader's heap at a random distance of up to 1 GB above it: about once in some thousand starts
+# across 0x7ffe0000, where every Windows process needs its shared user data. Wine then ends the
+# program at once with status 1, and says so only under WINEDEBUG=err+virtual. Without the
+# randomisation the heap starts right after the loader, every time. Child processes, the wineserver
+# among them, inherit that.
 RUN_WINE=(setarch --addr-no-randomize "$WINE")
 
 # A process that outlives its caller must not hold the caller's locks, or a pipe that CTest reads.
