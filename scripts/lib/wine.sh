@@ -10,6 +10,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=;usp10=n,b${ZT_DLL_O
 # Debian's `wine` wrapper only adds a notice about the missing 32-bit half.
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver64
+# Debian's Wine starts without a preloader. Its loader sits at 0x7d000000, and the kernel puts the
+# loader's heap at a random distance of up to 1 GB above it: about once in some thousand starts
+# across 0x7ffe0000, where every Windows process needs its shared user data. Wine then ends the
+# program at once with status 1, and says so only under WINEDEBUG=err+virtual. Without the
+# randomisation the heap starts right after the loader, every time. Child processes, the wineserver
+# among them, inherit that.
+RUN_WINE=(setarch --addr-no-randomize "$WINE")
 
 # A process that outlives its caller must not hold the caller's locks, or a pipe that CTest reads.
 close_other_descriptors() {
@@ -117,7 +124,8 @@ make_template() {
     start_display "$lane"
     (
         export WINEPREFIX=$lane/prefix DISPLAY=:$(<"$lane/display") LC_ALL=C.UTF-8
-        "$WINE" wineboot --init && "$WINE" regedit /S "$ZT_ROOT/scripts/lib/prefix.reg" &&
+        "${RUN_WINE[@]}" wineboot --init &&
+            "${RUN_WINE[@]}" regedit /S "$ZT_ROOT/scripts/lib/prefix.reg" &&
             "$WINESERVER" -w
     ) >"$log" 2>&1 || die "creating the Wine prefix failed; see $log"
     # Wine links Documents, Desktop and their kin to the user's own folders.
@@ -142,7 +150,7 @@ start_lane() {
     # that never comes, which keeps them all up between two tests.
     rm -f "$lane/idle" "$lane/wine.log"
     mkfifo "$lane/idle"
-    in_lane "$lane" detach "$lane/wine.log" "$WINE" cmd /k echo started <>"$lane/idle"
+    in_lane "$lane" detach "$lane/wine.log" "${RUN_WINE[@]}" cmd /k echo started <>"$lane/idle"
     await 100 grep -q started "$lane/wine.log" || die "Wine did not start: $(<"$lane/wine.log")"
     touch "$lane/ready"
 }
