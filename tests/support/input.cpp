@@ -277,6 +277,11 @@ POINT centreOf(HWND window)
 void activate(HWND window)
 {
     const HWND root = GetAncestor(window, GA_ROOT);
+    // When another process's window (a script's console, say) took the keyboard focus, the
+    // window system tells this process so with a focus-out that may still be queued here after
+    // that process has ended. Handled after the claim below, it would hand the foreground to the
+    // desktop for good; handled first, it finds the foreground elsewhere and leaves it alone.
+    pumpPending();
     ShowWindow(root, SW_SHOW);
     SetForegroundWindow(root);
     EXPECT_TRUE(pumpUntil([&] { return GetForegroundWindow() == root; }));
