@@ -21,18 +21,24 @@ extern "C" [[gnu::used]] LONG ztForeignExceptionFilter(EXCEPTION_POINTERS* excep
 // caller's home area (40 bytes up at entry, 80 once its own 40 are taken). The function's arguments
 // stay in their registers, and what it returns in RAX or XMM0.
 asm(R"(
-    .text
-    .globl ztCallCatchingForeign
-    .seh_proc ztCallCatchingForeign
-ztCallCatchingForeign:
+    // Opens a function whose guarded range is GUARDED up to RETURNED, and whose handler goes on at
+    // CAUGHT when the filter takes the exception.
+    .macro ZT_GUARDED_FRAME name, guarded, returned, caught
+    .globl \name
+    .seh_proc \name
+\name:
     subq $40, %rsp
     .seh_stackalloc 40
     .seh_endprologue
     .seh_handler __C_specific_handler, @except
     .seh_handlerdata
     .long 1
-    .rva .LztGuarded, .LztReturned, ztForeignExceptionFilter, .LztCaught
+    .rva \guarded, \returned, ztForeignExceptionFilter, \caught
     .text
+    .endm
+
+    .text
+    ZT_GUARDED_FRAME ztCallCatchingForeign, .LztGuarded, .LztReturned, .LztCaught
     movq %rcx, %rax
     movq %rdx, %rcx
 .LztGuarded:
@@ -48,17 +54,7 @@ ztCallCatchingForeign:
     ret
     .seh_endproc
 
-    .globl ztCallDirectCatchingForeign
-    .seh_proc ztCallDirectCatchingForeign
-ztCallDirectCatchingForeign:
-    subq $40, %rsp
-    .seh_stackalloc 40
-    .seh_endprologue
-    .seh_handler __C_specific_handler, @except
-    .seh_handlerdata
-    .long 1
-    .rva .LztDirectGuarded, .LztDirectReturned, ztForeignExceptionFilter, .LztDirectCaught
-    .text
+    ZT_GUARDED_FRAME ztCallDirectCatchingForeign, .LztDirectGuarded, .LztDirectReturned, .LztDirectCaught
     movq 80(%rsp), %rax
 .LztDirectGuarded:
     call *%rax
